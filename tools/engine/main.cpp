@@ -1,0 +1,117 @@
+// morvane-engine: answers for the rules and the search from the shell.
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/moves.h"
+#include "game/position_text.h"
+#include "search/reference_search.h"
+
+namespace {
+
+using namespace morvane;
+
+constexpr int kUsageError = 2;
+
+const char* const kHelp =
+    "usage: morvane-engine COMMAND ...\n"
+    "\n"
+    "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there are\n"
+    "  search [--reference] POSITION LEVEL\n"
+    "                                    the computer's move at LEVEL (0-6): prints\n"
+    "                                    FROM TO SCORE NODES MS (FROM 255 for a clone)\n"
+    "  --help                            this text\n"
+    "\n"
+    "POSITION: 49 cells row by row from the top-left, '.' empty, 'r' Red, 'b' Blue, then a\n"
+    "space and the side to move, 'r' or 'b'; quote it, or give the side as its own argument.\n"
+    "The initial position with Red to move:\n"
+    "  \"r.....b...................................b.....r r\"\n";
+
+int Fail(const std::string& message) {
+  std::cerr << "morvane-engine: " << message << "\n";
+  return kUsageError;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Takes the position from args[i] (with the side inside it or in args[i + 1]); advances i.
+std::optional<Position> TakePosition(const std::vector<std::string>& args, std::size_t& i,
+                                     std::string& error) {
+  if (i >= args.size()) {
+    error = "missing POSITION";
+    return std::nullopt;
+  }
+  std::string text = args[i++];
+  if (text.size() == static_cast<std::size_t>(kCells) && i < args.size() && args[i].size() == 1) {
+    text += ' ';
+    text += args[i++];
+  }
+  return ParsePosition(text, error);
+}
+
+int RunPerft(const std::vector<std::string>& args) {
+  std::size_t i = 1;
+  std::string error;
+  const auto position = TakePosition(args, i, error);
+  if (!position) return Fail(error);
+  if (i >= args.size()) return Fail("missing DEPTH");
+  const auto depth = ParseInt(args[i++]);
+  if (!depth || *depth < 0 || *depth > 20) return Fail("DEPTH must be a whole number 0 to 20");
+  if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
+  std::cout << PlainPerft(position->board, position->side, *depth) << "\n";
+  return 0;
+}
+
+int RunSearch(const std::vector<std::string>& args) {
+  std::size_t i = 1;
+  bool reference = false;
+  if (i < args.size() && args[i] == "--reference") {
+    reference = true;
+    ++i;
+  }
+  std::string error;
+  const auto position = TakePosition(args, i, error);
+  if (!position) return Fail(error);
+  if (i >= args.size()) return Fail("missing LEVEL");
+  const auto level = ParseInt(args[i++]);
+  if (!level || *level < 0 || *level > 6) return Fail("LEVEL must be a whole number 0 to 6");
+  if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
+
+  std::atomic<std::uint8_t> abort{0};
+  (void)reference;  // the fast search arrives later; both forms use the reference until then
+  reference::Search search(abort);
+  const auto start = std::chrono::steady_clock::now();
+  const SearchOutcome outcome = search.Run(position->board, position->side, *level);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  std::cout << (outcome.FromCell == kNoCell ? 255 : int{outcome.FromCell}) << ' '
+            << int{outcome.ToCell} << ' ' << int{outcome.SearchScore} << ' ' << outcome.Nodes << ' '
+            << ms << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Fail("missing COMMAND; see --help");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (command == "perft") return RunPerft(args);
+  if (command == "search") return RunSearch(args);
+  return Fail("unknown command '" + command + "'; see --help");
+}
