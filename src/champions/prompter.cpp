@@ -1,0 +1,41 @@
+#include "prompter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace morvane {
+
+namespace {
+
+Prompter* installed = nullptr;
+
+}  // namespace
+
+int Prompter::Exec(QDialog& dialog) {
+  return dialog.exec();
+}
+
+void Prompter::ShowMessage(QWidget* parent, const QString& text) {
+  QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+bool Prompter::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
+  return QMessageBox::warning(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void Prompter::Beep() {
+  QApplication::beep();
+}
+
+Prompter& CurrentPrompter() {
+  static Prompter standard;
+  return installed ? *installed : standard;
+}
+
+void SetPrompter(Prompter* prompter) {
+  installed = prompter;
+}
+
+}  // namespace morvane
