@@ -17,5 +17,8 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+run: build
+	@$(BUILD_DIR)/morvane
+
 clean:
 	rm -rf $(BUILD_DIR)
