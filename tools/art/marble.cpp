@@ -16,22 +16,25 @@ double mix(double a, double b, double t) {
 }  // namespace
 
 QColor marbleAt(double x, double y) {
-  const double turbulence = fractalNoise(x / 14.0, y / 14.0, 5, 7);
-  const double cloud = fractalNoise(x / 9.0 + 40, y / 9.0, 4, 19);
-  // Veins run diagonally and wander with the turbulence.
-  const double phase = (x * 0.09 + y * 0.05) + turbulence * 5.5;
-  const double vein = std::pow(1.0 - std::abs(std::sin(phase)), 10.0);
-  const double fine = std::pow(1.0 - std::abs(std::sin(phase * 2.7 + cloud * 4)), 24.0);
+  const double turbulence = fractalNoise(x / 16.0, y / 16.0, 5, 7);
+  const double cloud = fractalNoise(x / 11.0 + 40, y / 11.0, 4, 19);
+  const double grain = valueNoise(x * 0.9, y * 0.9, 31);
+  // Veins run diagonally and wander with the turbulence: a broad soft band and
+  // a thin bright thread inside it.
+  const double phase = (x * 0.06 + y * 0.035) + turbulence * 4.0;
+  const double band = std::pow(1.0 - std::abs(std::sin(phase)), 4.0);
+  const double thread = std::pow(1.0 - std::abs(std::sin(phase * 1.0 + 0.15)), 40.0);
 
-  double r = mix(38, 62, cloud), g = mix(92, 124, cloud), b = mix(58, 80, cloud);
-  r = mix(r, 150, vein * 0.55);
-  g = mix(g, 196, vein * 0.55);
-  b = mix(b, 160, vein * 0.55);
-  r = mix(r, 24, fine * 0.35);
-  g = mix(g, 62, fine * 0.35);
-  b = mix(b, 40, fine * 0.35);
+  double r = mix(30, 58, cloud), g = mix(84, 120, cloud), b = mix(52, 76, cloud);
+  r = mix(r, 92, band * 0.45);
+  g = mix(g, 150, band * 0.45);
+  b = mix(b, 112, band * 0.45);
+  r = mix(r, 188, thread * 0.5);
+  g = mix(g, 226, thread * 0.5);
+  b = mix(b, 196, thread * 0.5);
+  const double speck = (grain - 0.5) * 8;
   auto clamp = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
-  return QColor(clamp(r), clamp(g), clamp(b));
+  return QColor(clamp(r + speck), clamp(g + speck), clamp(b + speck));
 }
 
 }  // namespace art

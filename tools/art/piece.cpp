@@ -22,33 +22,32 @@ Palette paletteOf(Side side) {
   return {QColor(150, 196, 255), QColor(40, 96, 222), QColor(16, 40, 130), QColor(6, 16, 64)};
 }
 
-constexpr double kThickness = 0.36;  // disc thickness as a share of its radius
-
-QPainterPath ellipse(QPointF c, double a, double b) {
-  QPainterPath path;
-  path.addEllipse(c, a, b);
-  return path;
-}
+constexpr double kThickness = 0.4;  // disc thickness as a share of its radius
 
 // The side of one layer of the disc, swept between two face positions.
 QPainterPath layer(double cx, double yTop, double yBottom, double a, double b) {
-  QPainterPath path = ellipse({cx, yTop}, a, b);
-  path.addRect(cx - a, yTop, 2 * a, yBottom - yTop);
-  path.addEllipse(QPointF(cx, yBottom), a, b);
+  QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  return path.simplified();
+  path.addRect(QRectF(cx - a, yTop, 2 * a, yBottom - yTop));
+  if (b > 0.01) {
+    path.addEllipse(QPointF(cx, yTop), a, b);
+    path.addEllipse(QPointF(cx, yBottom), a, b);
+  }
+  return path;
 }
 
 void fillLayer(QPainter& p, const QPainterPath& path, double cx, double a, const Palette& pal) {
   QLinearGradient g(cx - a, 0, cx + a, 0);
-  g.setColorAt(0.0, pal.rim);
-  g.setColorAt(0.35, pal.dark);
-  g.setColorAt(0.6, pal.base.darker(125));
-  g.setColorAt(1.0, pal.rim);
+  g.setColorAt(0.0, pal.dark);
+  g.setColorAt(0.3, pal.base);
+  g.setColorAt(0.45, pal.light);
+  g.setColorAt(0.75, pal.base);
+  g.setColorAt(1.0, pal.dark);
   p.fillPath(path, g);
 }
 
 // A face seen straight on is a circle; tilted, the same picture squeezed vertically.
+// The face is flat with a bevelled edge, so the piece reads as a disc, not a ball.
 void drawFace(QPainter& p, QPointF c, double a, double squeeze, const Palette& pal) {
   if (squeeze < 0.02) return;
   p.save();
@@ -58,24 +57,31 @@ void drawFace(QPainter& p, QPointF c, double a, double squeeze, const Palette& p
   p.setPen(Qt::NoPen);
   p.setBrush(pal.rim);
   p.drawEllipse(QPointF(0, 0), r, r);
-  QRadialGradient bevel(QPointF(-0.3 * r, -0.35 * r), 1.4 * r);
+  // The bevel: lit at the upper left, in shade at the lower right.
+  QLinearGradient bevel(QPointF(-0.7 * r, -0.7 * r), QPointF(0.7 * r, 0.7 * r));
   bevel.setColorAt(0.0, pal.light);
-  bevel.setColorAt(0.5, pal.base);
+  bevel.setColorAt(0.45, pal.base);
   bevel.setColorAt(1.0, pal.dark);
   p.setBrush(bevel);
-  p.drawEllipse(QPointF(0, 0), r * 0.94, r * 0.94);
-  // The raised face inside the bevelled edge.
-  QRadialGradient face(QPointF(-0.25 * r, -0.3 * r), 1.1 * r);
-  face.setColorAt(0.0, pal.light);
-  face.setColorAt(0.45, pal.base);
-  face.setColorAt(1.0, pal.base.darker(130));
+  p.drawEllipse(QPointF(0, 0), r * 0.93, r * 0.93);
+  QLinearGradient face(QPointF(-0.6 * r, -0.6 * r), QPointF(0.6 * r, 0.6 * r));
+  face.setColorAt(0.0, pal.base.lighter(118));
+  face.setColorAt(1.0, pal.base.darker(112));
   p.setBrush(face);
-  p.drawEllipse(QPointF(0, 0), r * 0.78, r * 0.78);
-  QRadialGradient shine(QPointF(-0.32 * r, -0.4 * r), 0.42 * r);
-  shine.setColorAt(0.0, QColor(255, 255, 255, 150));
+  p.drawEllipse(QPointF(0, 0), r * 0.74, r * 0.74);
+  // A faint groove where the face meets the bevel.
+  QLinearGradient groove(QPointF(-0.7 * r, -0.7 * r), QPointF(0.7 * r, 0.7 * r));
+  groove.setColorAt(0.0, pal.dark);
+  groove.setColorAt(1.0, pal.light);
+  p.setPen(QPen(QBrush(groove), r * 0.05));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(0, 0), r * 0.74, r * 0.74);
+  p.setPen(Qt::NoPen);
+  QRadialGradient shine(QPointF(-0.3 * r, -0.36 * r), 0.5 * r);
+  shine.setColorAt(0.0, QColor(255, 255, 255, 90));
   shine.setColorAt(1.0, QColor(255, 255, 255, 0));
   p.setBrush(shine);
-  p.drawEllipse(QPointF(-0.32 * r, -0.4 * r), 0.42 * r, 0.42 * r);
+  p.drawEllipse(QPointF(-0.3 * r, -0.36 * r), 0.5 * r, 0.5 * r);
   p.restore();
 }
 
