@@ -7,11 +7,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "champions/prompter.h"
 #include "champions/settings_store.h"
 #include "game/board.h"
+#include "ui/cursor_table.h"
 #include "ui/main_form.h"
 
 namespace morvane::test {
@@ -90,6 +94,52 @@ inline int TileShown(TFormMain& form, int cell) {
   for (int tile = 0; tile < 15; ++tile)
     if (shown == Tile(tile)) return tile;
   return -1;
+}
+
+// The cursor the client area shows is the entry `index` of our cursor table.
+inline bool CursorIs(TFormMain& form, int index) {
+  const QCursor shown = form.ClientArea()->cursor();
+  const QCursor expected = CursorAt(index);
+  if (shown.shape() != expected.shape()) return false;
+  if (shown.shape() != Qt::BitmapCursor) return true;
+  return shown.hotSpot() == expected.hotSpot() &&
+         shown.pixmap().toImage() == expected.pixmap().toImage();
+}
+
+inline QPoint CellCentre(int cell) {
+  return CellRect(cell).center();
+}
+
+// A window on the screen, as a player sees it, with the pointer parked off the board.
+[[nodiscard]] inline bool ShowForm(TFormMain& form) {
+  form.move(0, 0);
+  form.show();
+  form.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&form)) return false;
+  QTest::mouseMove(form.ClientArea(), QPoint(60, 200));
+  return true;
+}
+
+inline void MoveTo(TFormMain& form, QPoint at) {
+  QTest::mouseMove(form.ClientArea(), at);
+}
+
+inline void ClickAt(TFormMain& form, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  MoveTo(form, at);
+  QTest::mouseClick(form.ClientArea(), button, {}, at);
+}
+
+// A double click as the window system delivers it: press, release, double click, release.
+inline void DoubleClickCell(TFormMain& form, int cell) {
+  const QPoint at = CellCentre(cell);
+  MoveTo(form, at);
+  QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(form.ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(form.ClientArea(), Qt::LeftButton, {}, at);
+}
+
+inline void ClickCell(TFormMain& form, int cell, Qt::MouseButton button = Qt::LeftButton) {
+  ClickAt(form, CellCentre(cell), button);
 }
 
 }  // namespace morvane::test
