@@ -120,7 +120,9 @@ inline QPoint CellCentre(int cell) {
   return true;
 }
 
+// The window system reports only real motion, so the pointer leaves for the panel first.
 inline void MoveTo(TFormMain& form, QPoint at) {
+  QTest::mouseMove(form.ClientArea(), QPoint(60, 200));
   QTest::mouseMove(form.ClientArea(), at);
 }
 
