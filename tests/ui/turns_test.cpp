@@ -218,8 +218,8 @@ class TurnsTest : public QObject {
     form().DrawBoard();
     bool boardKeptBehindTheMessage = false;
     prompter_->onMessage = [&] {
-      boardKeptBehindTheMessage = state().Board[14] == kRed && Score("LBlueRat") == "2" &&
-                                  Score("LRedRat") == "46";
+      boardKeptBehindTheMessage =
+          state().Board[14] == kRed && Score("LBlueRat") == "2" && Score("LRedRat") == "46";
     };
     ClickCell(form(), 14);
     while (state().AnimStep != 0) form().TimerTick();
