@@ -9,7 +9,7 @@ std::vector<CursorPicture> drawCursors(int scale) {
   return {
       {"poin", rasterise({pointingHand(0)}, scale), tip * scale},
       {"plus", rasterise({pointingHand(0), plusSign()}, scale), tip * scale},
-      {"stop", rasterise({openHand()}, scale), tip * scale},
+      {"stop", rasterise({openHand(), openThumb()}, scale), tip * scale},
       {"jump", rasterise({pointingHand(1), jumpArrow()}, scale), (tip + QPoint(0, 1)) * scale},
   };
 }

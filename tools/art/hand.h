@@ -17,6 +17,7 @@ struct LineArt {
 
 LineArt pointingHand(double dy);
 LineArt openHand();
+LineArt openThumb();  // drawn over the open hand, in front of its palm
 LineArt plusSign();
 LineArt jumpArrow();
 
