@@ -81,19 +81,16 @@ LineArt pointingHand(double dy) {
   const QPainterPath middle = roundRect(7, 10, 12, 19, 2.4);
   const QPainterPath ring = roundRect(11, 11, 16, 19, 2.4);
   const QPainterPath little = roundRect(15, 12.5, 19, 19, 2);
-  const QPainterPath thumb = thumbAt(3.2, 17.2, 7.5, 4.6, -30);
   const QPainterPath cuff = roundRect(5, 25, 17, 30, 1);
   LineArt art;
-  art.groups = {translated(unite({index, palm}), dy),
-                translated(middle, dy),
-                translated(ring, dy),
-                translated(little, dy),
-                translated(thumb, dy),
-                translated(cuff, dy)};
-  QPainterPath crease;
-  crease.moveTo(4.5, 19.5);
-  crease.lineTo(7.5, 19.5);
-  art.details = translated(crease, dy);
+  art.groups = {translated(unite({index, palm}), dy), translated(middle, dy), translated(ring, dy),
+                translated(little, dy), translated(cuff, dy)};
+  return art;
+}
+
+LineArt pointingThumb(double dy) {
+  LineArt art;
+  art.groups = {translated(thumbAt(5.0, 19.6, 8.4, 4.6, 32), dy)};
   return art;
 }
 
