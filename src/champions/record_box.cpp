@@ -18,6 +18,8 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
       store_(store),
       info_(info) {
   ui_->setupUi(this);
+  // Sized to its text, as labels of the original forms were.
+  ui_->Label1->adjustSize();
   connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
   connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -160,6 +160,20 @@ class ChampionsDialogTest : public QObject {
     QCOMPARE(grid.horizontalHeader()->length(), grid.viewport()->width());
     QCOMPARE(grid.verticalHeader()->length(), grid.viewport()->height());
 
+    // The row numbers are cut at the narrow first column, never elided: "10" carries more ink than
+    // "1".
+    auto ink = [&](int row) {
+      const QImage cell =
+          grid.viewport()->grab(grid.visualRect(grid.model()->index(row, 0))).toImage();
+      int dark = 0;
+      for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) dark += qGray(cell.pixel(x, y)) < 128;
+      }
+      return dark;
+    };
+    QVERIFY(ink(1) > 0);
+    QVERIFY2(ink(10) > ink(1), qPrintable(QString("%1 %2").arg(ink(10)).arg(ink(1))));
+
     auto centre = [&](int row, int column) {
       return grid.visualRect(grid.model()->index(row, column)).center();
     };

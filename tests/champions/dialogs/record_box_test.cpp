@@ -39,7 +39,6 @@ class RecordBoxTest : public QObject {
       QRect geometry;
       QString text;
     } controls[] = {
-        {"Label1", {8, 14, 80, 13}, "Enter your name:"},
         {"EditName", {104, 10, 169, 21}, "Anonymous"},
         {"CanselBtn", {104, 40, 81, 25}, "&Cancel"},
         {"OKBtn", {192, 40, 81, 25}, "&OK"},
@@ -50,6 +49,11 @@ class RecordBoxTest : public QObject {
       QCOMPARE(widget->geometry(), c.geometry);
       QCOMPARE(widget->property("text").toString(), c.text);
     }
+    // The label keeps its place and takes the width its text needs in the font at hand.
+    auto& label = Child<QLabel>(box, "Label1");
+    QCOMPARE(label.text(), QString("Enter your name:"));
+    QCOMPARE(label.pos(), QPoint(8, 14));
+    QVERIFY(label.width() >= label.sizeHint().width());
     QCOMPARE(Child<QLineEdit>(box, "EditName").maxLength(), 24);
     QVERIFY(Child<QPushButton>(box, "OKBtn").isDefault());
     QVERIFY(Child<QPushButton>(box, "OKBtn").isEnabled());
