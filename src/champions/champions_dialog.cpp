@@ -4,6 +4,7 @@
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
+#include "champions/grid_cell_delegate.h"
 #include "champions/prompter.h"
 #include "ui_champions_dialog.h"
 
@@ -53,6 +54,7 @@ TFChampions::~TFChampions() = default;
 
 void TFChampions::SetUpGrid() {
   QTableWidget& grid = *ui_->StringGrid;
+  grid.setItemDelegate(new GridCellDelegate(&grid));
   for (int column = 0; column < grid.columnCount(); ++column) {
     grid.horizontalHeader()->setMinimumSectionSize(1);
     grid.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
