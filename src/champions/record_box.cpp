@@ -24,6 +24,8 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
   connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);
   EditNameChange();
+  // Offered selected, so that typing a name replaces it.
+  ui_->EditName->selectAll();
 
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen) {

@@ -92,6 +92,29 @@ class ChampionsDialogTest : public QObject {
     dialog.reject();
   }
 
+  void okAndEnterAcceptTheCloseBoxRejects_data() {
+    QTest::addColumn<int>("how");  // 0 OK, 1 Enter, 2 close box
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << 0 << int(QDialog::Accepted);
+    QTest::newRow("Enter") << 1 << int(QDialog::Accepted);
+    QTest::newRow("close box") << 2 << int(QDialog::Rejected);
+  }
+  void okAndEnterAcceptTheCloseBoxRejects() {
+    QFETCH(int, how);
+    QFETCH(int, result);
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (how == 0) Press(dialog, "OKBtn");
+    if (how == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (how == 2) QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
+    QVERIFY(store_->DataSize("Data") > 0);
+  }
+
   // Outer sizes, halves truncated toward zero, also for a main window smaller than the dialog.
   // Both windows have the same frame, so the offsets follow from the client sizes alone.
   void opensCentredOnTheMainWindow_data() {

@@ -83,6 +83,16 @@ class RecordBoxTest : public QObject {
     box.reject();
   }
 
+  void typingReplacesTheOfferedName() {
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    Type(QApplication::focusWidget(), "Bo");
+    QCOMPARE(Child<QLineEdit>(box, "EditName").text(), QString("Bo"));
+    box.reject();
+  }
+
   void okNeedsAName() {
     TRecordBox box(*store_, {20, 5, 3});
     box.show();
