@@ -55,9 +55,9 @@ TFChampions::~TFChampions() = default;
 void TFChampions::SetUpGrid() {
   QTableWidget& grid = *ui_->StringGrid;
   grid.setItemDelegate(new GridCellDelegate(&grid));
+  grid.horizontalHeader()->setMinimumSectionSize(1);
+  grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   for (int column = 0; column < grid.columnCount(); ++column) {
-    grid.horizontalHeader()->setMinimumSectionSize(1);
-    grid.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     grid.setColumnWidth(column, kColumnWidths[column] + kGridLine);
   }
   grid.verticalHeader()->setMinimumSectionSize(1);
@@ -77,9 +77,9 @@ void TFChampions::FillGrid() {
   const auto table = LoadChampions(store_);
   ui_->ClearBtn->setEnabled(table.has_value());
   if (!table) return;
+  QTableWidget& grid = *ui_->StringGrid;
   int row = 1;
   for (const ChampionRecord& record : WalkRecords(*table)) {
-    QTableWidget& grid = *ui_->StringGrid;
     grid.setItem(row, 1, Cell(QString::fromLatin1(record.name)));
     grid.setItem(row, 2, Cell(QString::number(record.result.red)));
     grid.setItem(row, 3, Cell(QString::number(record.result.blue)));

@@ -18,7 +18,7 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
       store_(store),
       info_(info) {
   ui_->setupUi(this);
-  // Sized to its text, as labels of the original forms were.
+  // Sized to its text, so that no font cuts it short.
   ui_->Label1->adjustSize();
   connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
