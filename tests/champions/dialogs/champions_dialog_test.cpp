@@ -217,6 +217,37 @@ class ChampionsDialogTest : public QObject {
     dialog.reject();
   }
 
+  // Whatever "Data" holds, the grid shows its whole records, ten at most, and Clear can remove it.
+  void damagedTablesShowTheirWholeRecords_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("rows");
+    std::vector<ChampionRecord> eleven;
+    for (int i = 0; i < 11; ++i) eleven.push_back(Rec(std::string(1, 'a' + i), 11 - i, 0, 4));
+    const TableBytes elevenBytes = EncodeRecords(eleven);
+    const TableBytes one = EncodeRecords(std::vector{Rec("Ann", 5, 1, 3)});
+    QTest::newRow("zero length") << QByteArray() << 0;
+    QTest::newRow("eleven records")
+        << QByteArray(reinterpret_cast<const char*>(elevenBytes.data()), elevenBytes.size()) << 10;
+    QTest::newRow("cut inside the second")
+        << QByteArray(reinterpret_cast<const char*>(one.data()), one.size()) +
+               QByteArray("Bo\0\1", 4)
+        << 1;
+    QTest::newRow("no zero at all") << QByteArray(300, 'x') << 0;
+  }
+  void damagedTablesShowTheirWholeRecords() {
+    QFETCH(QByteArray, plain);
+    QFETCH(int, rows);
+    QVERIFY(SaveChampions(*store_, TableBytes(plain.begin(), plain.end())));
+    TFChampions dialog(*store_, &*mainWindow_);
+    const QStringList grid = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+    const QStringList empty = EmptyGrid();
+    for (int row = 1; row <= 10; ++row) {
+      QCOMPARE(grid[row] != empty[row], row <= rows);
+    }
+    if (rows == 10) QCOMPARE(grid[10], QString("10|j|2|0|4"));
+    QVERIFY(Child<QPushButton>(dialog, "ClearBtn").isEnabled());
+  }
+
   void clearAnsweredNoChangesNothing() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
     const auto before = store_->ReadBytes("Data");
