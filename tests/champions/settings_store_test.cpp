@@ -84,7 +84,11 @@ TEST_F(SettingsStoreTest, SeesWhatAnotherCopyWrote) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileNeverCrashes) {
-  WriteRawFile(SettingsFile(), QByteArray("\0\xff[[[=\n\x01Config", 16));
+  // Split, so that "\x01" does not swallow the "C" of "Config".
+  static const char damaged[] =
+      "\0\xff[[[=\n\x01"
+      "Config";
+  WriteRawFile(SettingsFile(), QByteArray(damaged, sizeof damaged - 1));
   SettingsStore store;
   store.OpenKey(SettingsStore::kKeyPath, true);
   EXPECT_FALSE(store.ReadInteger("Config"));
