@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include <QLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui_about_box.h"
@@ -23,4 +23,12 @@ TAboutBox::~TAboutBox() = default;
 void TAboutBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(1, 1, LogoBitmap);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -19,6 +19,8 @@ class TAboutBox : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Only the window's own controls close it, not Esc.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::unique_ptr<Ui::TAboutBox> ui_;

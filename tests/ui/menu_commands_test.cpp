@@ -144,6 +144,9 @@ class MenuCommandsTest : public QObject {
       const QImage logo = QPixmap(":/logo.png").toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(logo.size(), QSize(304, 80));
       QVERIFY(shown == logo);
+      box.show();
+      QTest::keyClick(&box, Qt::Key_Escape);
+      QVERIFY(box.isVisible());
       checked = true;
     };
     Action("MAbout")->trigger();
