@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/moves.h"
+#include "game/rules.h"
 
 namespace morvane::test {
 
@@ -42,6 +44,22 @@ inline std::vector<int> ShuffledOtherCells(std::initializer_list<int> taken, std
     if (std::find(taken.begin(), taken.end(), cell) == taken.end()) cells.push_back(cell);
   std::shuffle(cells.begin(), cells.end(), rng);
   return cells;
+}
+
+// A position reached by `plies` seeded random legal moves from the initial position; `side` is
+// then the side to move.
+inline BoardCells PlayedPosition(unsigned seed, int plies, int& side) {
+  std::mt19937 rng(seed);
+  BoardCells board = InitialBoard();
+  side = kRed;
+  for (int ply = 0; ply < plies; ++ply) {
+    const std::vector<Move> moves = LegalMoves(board, side);
+    if (moves.empty()) break;
+    const Move move = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+    MakeMove(board, side, move.from, move.to);
+    side = OtherSide(side);
+  }
+  return board;
 }
 
 }  // namespace morvane::test

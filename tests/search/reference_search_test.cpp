@@ -46,7 +46,9 @@ void ExpectCase(const SpecCase& c, bool abortRaised = false) {
   EXPECT_EQ(int{outcome.FromCell}, c.from) << what;
   EXPECT_EQ(int{outcome.ToCell}, c.to) << what;
   EXPECT_EQ(int{outcome.SearchScore}, c.score) << what;
-  if (c.nodes) EXPECT_EQ(outcome.Nodes, *c.nodes) << what;
+  if (c.nodes) {
+    EXPECT_EQ(outcome.Nodes, *c.nodes) << what;
+  }
   EXPECT_EQ(search.FromCell, outcome.FromCell) << what;
   EXPECT_EQ(search.ToCell, outcome.ToCell) << what;
   EXPECT_EQ(search.SearchScore, outcome.SearchScore) << what;
@@ -185,21 +187,6 @@ TEST(ReferenceSearch, AbortRaisedBeforeTheStartStopsAtTheFirstEmptyDestination) 
   }
 }
 
-// A position reached by `plies` seeded random legal moves from the initial position.
-BoardCells PlayedPosition(unsigned seed, int plies, int& side) {
-  std::mt19937 rng(seed);
-  BoardCells board = test::InitialBoard();
-  side = kRed;
-  for (int ply = 0; ply < plies; ++ply) {
-    const std::vector<Move> moves = LegalMoves(board, side);
-    if (moves.empty()) break;
-    const Move move = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-    MakeMove(board, side, move.from, move.to);
-    side = OtherSide(side);
-  }
-  return board;
-}
-
 // The first seeded random full-ish board with exactly `empty` empty cells where both sides can
 // move.
 BoardCells Endgame(int empty, unsigned seed) {
@@ -232,7 +219,7 @@ TEST(ReferenceSearch, AbortAtRandomMomentsLeavesTheBoardAndTheNextSearchUnchange
   cases.push_back({"initial", initial, kBlue, 3, 6});
   for (unsigned seed : {11u, 12u}) {
     int side = kRed;
-    const BoardCells board = PlayedPosition(seed, 10, side);
+    const BoardCells board = test::PlayedPosition(seed, 10, side);
     cases.push_back({"midgame " + std::to_string(seed), board, side, 2, 15});
   }
   // Endgames: few empty cells let the deep levels finish quickly.
