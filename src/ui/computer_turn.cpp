@@ -1,10 +1,21 @@
 // The computer's answer: a job for the worker, and its result back on the GUI thread.
+#include <QMetaObject>
+
 #include "main_form.h"
 
 using namespace morvane;
 
+void TFormMain::CreateWorker() {
+  // The outcome comes back as a queued call: the worker never waits for the GUI thread, and a
+  // call still queued when the window goes is dropped with it.
+  worker_ = std::make_unique<TThreadCalc>(state_.AbortSearch, [this](const SearchOutcome& outcome) {
+    QMetaObject::invokeMethod(
+        this, [this, outcome] { SearchDone(outcome); }, Qt::QueuedConnection);
+  });
+}
+
 void TFormMain::StartSearch() {
-  // The worker arrives with the search thread.
+  searching_ = worker_->StartSearch(state_.Board, state_.Turn, state_.Level);
 }
 
 void TFormMain::SearchDone(const SearchOutcome& outcome) {

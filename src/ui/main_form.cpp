@@ -18,6 +18,7 @@ constexpr QSize kClientSize(402, 282);
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
+  CreateWorker();
   SetUpWindow();
   ConnectMenu();
   LoadResources();
@@ -116,6 +117,8 @@ void TFormMain::FormClose() {
   closed_ = true;
   timer_.stop();
   SaveSettings();
+  // Returns at once in every state of the worker; nothing is posted after it.
+  worker_->Stop();
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "champions/settings_store.h"
 #include "game/game_state.h"
 #include "search/search_outcome.h"
+#include "search/thread_calc.h"
 
 namespace Ui {
 class TFormMain;
@@ -25,6 +26,8 @@ class TFormMain : public QMainWindow {
   morvane::GameState& State() { return state_; }
   QWidget* ClientArea() const;
   QTimer& Timer() { return timer_; }
+  // A job is with the worker and its SearchDone has not run yet.
+  bool Searching() const { return searching_; }
 
   // Drawing.
   void DrawTile(int tile, int cell);
@@ -60,6 +63,7 @@ class TFormMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void CreateWorker();
   void SetUpWindow();
   void ConnectMenu();
   void LoadResources();
@@ -79,12 +83,13 @@ class TFormMain : public QMainWindow {
   void StartSearch();
 
   std::unique_ptr<Ui::TFormMain> ui_;
+  morvane::GameState state_;
+  std::unique_ptr<morvane::TThreadCalc> worker_;
   QTimer timer_;
   QPixmap SpriteBitmap;
   QPixmap canvas_;  // the client area as last drawn; the paint event copies it
   morvane::SettingsStore store_;
-  morvane::GameState state_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
-  bool searching_ = false;  // a job is with the worker and its SearchDone has not run
+  bool searching_ = false;
 };
