@@ -11,6 +11,8 @@
 
 #include "game/moves.h"
 #include "game/position_text.h"
+#include "search/fast_perft.h"
+#include "search/fast_search.h"
 #include "search/reference_search.h"
 
 namespace {
@@ -69,7 +71,7 @@ int RunPerft(const std::vector<std::string>& args) {
   const auto depth = ParseInt(args[i++]);
   if (!depth || *depth < 0 || *depth > 20) return Fail("DEPTH must be a whole number 0 to 20");
   if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
-  std::cout << PlainPerft(position->board, position->side, *depth) << "\n";
+  std::cout << FastPerft(position->board, position->side, *depth) << "\n";
   return 0;
 }
 
@@ -89,10 +91,15 @@ int RunSearch(const std::vector<std::string>& args) {
   if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
 
   std::atomic<std::uint8_t> abort{0};
-  (void)reference;  // the fast search arrives later; both forms use the reference until then
-  reference::Search search(abort);
   const auto start = std::chrono::steady_clock::now();
-  const SearchOutcome outcome = search.Run(position->board, position->side, *level);
+  SearchOutcome outcome;
+  if (reference) {
+    reference::Search search(abort);
+    outcome = search.Run(position->board, position->side, *level);
+  } else {
+    FastSearch search(abort);
+    outcome = search.Run(position->board, position->side, *level);
+  }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   std::cout << (outcome.FromCell == kNoCell ? 255 : int{outcome.FromCell}) << ' '

@@ -1,0 +1,31 @@
+// Seeded random positions for tests and the benchmark: the same seed gives the same position on
+// every machine.
+#pragma once
+
+#include <cstdint>
+
+#include "position_text.h"
+
+namespace morvane {
+
+// SplitMix64: small, and its sequence is fixed by its definition.
+class SeededRandom {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next();
+  // 0 to n - 1, n > 0.
+  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// The initial position after up to `plies` random legal moves, Red first; stops where the side to
+// move is stuck.
+Position RandomGame(std::uint64_t seed, int plies);
+
+// `empties` empty cells, the others Red or Blue (in a proportion drawn from the seed), and a
+// random side to move.
+Position RandomFill(std::uint64_t seed, int empties);
+
+}  // namespace morvane
