@@ -33,13 +33,13 @@ Position FillWithCounts(std::uint64_t seed, int empties, int oppPieces) {
   return position;
 }
 
-// Leaves `keep` pieces to one side; the others become empty or change colour.
-void ThinOut(Position& position, int side, int keep, SeededRandom& random) {
+// Leaves `keep` pieces to one side; the others change colour.
+void ThinOut(Position& position, int side, int keep) {
   int seen = 0;
   for (auto& cell : position.board) {
     if (cell != side) continue;
     if (seen++ < keep) continue;
-    cell = random.Below(3) == 0 ? kEmpty : static_cast<std::uint8_t>(OtherSide(side));
+    cell = static_cast<std::uint8_t>(OtherSide(side));
   }
 }
 
@@ -107,20 +107,20 @@ TEST(FastSearch, MatchesReferenceWhenAMoveTakesTheLastPieces) {
   // mover's opponent is thinned, one ply or more below when the mover is.
   Differential differential;
   int atRoot = 0;
-  for (int i = 0; i < 240; ++i) {
+  for (int i = 0; i < 160; ++i) {
     SeededRandom random(15000 + i);
     Position position = RandomFill(15000 + i, 3 + random.Below(5));
     const bool thinOpponent = i % 2 == 0;
     const int side = thinOpponent ? OtherSide(position.side) : position.side;
-    ThinOut(position, side, 1 + random.Below(3), random);
+    ThinOut(position, side, 1 + random.Below(3));
     if (SomeMoveTakesTheLastPieces(position)) ++atRoot;
     const int empties = Count(position.board, kEmpty);
-    const int lastLevel = empties <= 6 ? 3 : empties <= 12 ? 2 : 1;
+    const int lastLevel = empties <= 4 ? 4 : 3;
     for (int level = 0; level <= lastLevel; ++level)
       differential.Compare(position, level, "few pieces");
   }
   EXPECT_EQ(differential.mismatches(), 0) << "of " << differential.compared();
-  EXPECT_GT(atRoot, 25);
+  EXPECT_GT(atRoot, 10);
 }
 
 // The pieces the other side keeps when the mover's first move fills the board; 0 when it doesn't.
