@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench.h"
 #include "game/moves.h"
 #include "game/position_text.h"
 #include "search/fast_perft.h"
@@ -27,7 +28,13 @@ const char* const kHelp =
     "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there are\n"
     "  search [--reference] POSITION LEVEL\n"
     "                                    the computer's move at LEVEL (0-6): prints\n"
-    "                                    FROM TO SCORE NODES MS (FROM 255 for a clone)\n"
+    "                                    FROM TO SCORE NODES MS (FROM 255 for a clone);\n"
+    "                                    --reference: the plain exhaustive search instead of\n"
+    "                                    the fast one (same move and score, far slower)\n"
+    "  bench                             the fast search on a fixed suite at every level, the\n"
+    "                                    plain one up to level 3 with the speed ratio, a perft\n"
+    "                                    timing and a signature (total nodes) that is the same\n"
+    "                                    on every run and machine; exits 1 on a mismatch\n"
     "  --help                            this text\n"
     "\n"
     "POSITION: 49 cells row by row from the top-left, '.' empty, 'r' Red, 'b' Blue, then a\n"
@@ -91,16 +98,19 @@ int RunSearch(const std::vector<std::string>& args) {
   if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
 
   std::atomic<std::uint8_t> abort{0};
-  const auto start = std::chrono::steady_clock::now();
   SearchOutcome outcome;
+  std::chrono::steady_clock::duration elapsed{};
   if (reference) {
     reference::Search search(abort);
+    const auto start = std::chrono::steady_clock::now();
     outcome = search.Run(position->board, position->side, *level);
+    elapsed = std::chrono::steady_clock::now() - start;
   } else {
-    FastSearch search(abort);
+    FastSearch search(abort);  // the table is allocated here, outside the timed search
+    const auto start = std::chrono::steady_clock::now();
     outcome = search.Run(position->board, position->side, *level);
+    elapsed = std::chrono::steady_clock::now() - start;
   }
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   std::cout << (outcome.FromCell == kNoCell ? 255 : int{outcome.FromCell}) << ' '
             << int{outcome.ToCell} << ' ' << int{outcome.SearchScore} << ' ' << outcome.Nodes << ' '
@@ -120,5 +130,9 @@ int main(int argc, char** argv) {
   }
   if (command == "perft") return RunPerft(args);
   if (command == "search") return RunSearch(args);
+  if (command == "bench") {
+    if (args.size() != 1) return Fail("bench takes no arguments");
+    return RunBench(std::cout);
+  }
   return Fail("unknown command '" + command + "'; see --help");
 }
