@@ -1,5 +1,6 @@
 #include "random_play.h"
 
+#include <array>
 #include <utility>
 
 #include "game_state.h"
@@ -30,12 +31,22 @@ Position RandomGame(std::uint64_t seed, int plies) {
   return position;
 }
 
+namespace {
+
+// The cells in an order drawn from `random`.
+std::array<int, kCells> Shuffled(SeededRandom& random) {
+  std::array<int, kCells> cells;
+  for (int i = 0; i < kCells; ++i) cells[i] = i;
+  for (int i = kCells - 1; i > 0; --i) std::swap(cells[i], cells[random.Below(i + 1)]);
+  return cells;
+}
+
+}  // namespace
+
 Position RandomFill(std::uint64_t seed, int empties) {
   SeededRandom random(seed);
   Position position;
-  int cells[kCells];
-  for (int i = 0; i < kCells; ++i) cells[i] = i;
-  for (int i = kCells - 1; i > 0; --i) std::swap(cells[i], cells[random.Below(i + 1)]);
+  const std::array<int, kCells> cells = Shuffled(random);
   const int redShare = 10 + random.Below(81);
   for (int i = 0; i < kCells; ++i) {
     const int cell = cells[i];
@@ -47,6 +58,32 @@ Position RandomFill(std::uint64_t seed, int empties) {
   }
   position.side = random.Below(2) == 0 ? kRed : kBlue;
   return position;
+}
+
+Position RandomFillWithCounts(std::uint64_t seed, int empties, int oppPieces) {
+  SeededRandom random(seed);
+  Position position;
+  position.side = random.Below(2) == 0 ? kRed : kBlue;
+  const std::array<int, kCells> cells = Shuffled(random);
+  for (int i = 0; i < kCells; ++i) {
+    std::uint8_t& cell = position.board[cells[i]];
+    if (i < empties) {
+      cell = kEmpty;
+    } else if (i < empties + oppPieces) {
+      cell = static_cast<std::uint8_t>(OtherSide(position.side));
+    } else {
+      cell = static_cast<std::uint8_t>(position.side);
+    }
+  }
+  return position;
+}
+
+void ThinOut(Position& position, int side, int keep) {
+  int seen = 0;
+  for (auto& cell : position.board) {
+    if (cell != side || seen++ < keep) continue;
+    cell = static_cast<std::uint8_t>(OtherSide(side));
+  }
 }
 
 }  // namespace morvane

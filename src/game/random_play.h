@@ -28,4 +28,11 @@ Position RandomGame(std::uint64_t seed, int plies);
 // random side to move.
 Position RandomFill(std::uint64_t seed, int empties);
 
+// `empties` empty cells, exactly `oppPieces` pieces of the side not to move (random), the mover's
+// pieces in all the other cells.
+Position RandomFillWithCounts(std::uint64_t seed, int empties, int oppPieces);
+
+// Leaves `side` its first `keep` pieces in scan order; the others change colour.
+void ThinOut(Position& position, int side, int keep);
+
 }  // namespace morvane

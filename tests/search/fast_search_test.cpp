@@ -17,32 +17,6 @@ int Count(const BoardCells& board, int side) {
   return static_cast<int>(std::count(board.begin(), board.end(), side));
 }
 
-// `empties` empty cells, exactly `oppPieces` pieces of the side not to move, the mover's the rest.
-Position FillWithCounts(std::uint64_t seed, int empties, int oppPieces) {
-  SeededRandom random(seed);
-  Position position;
-  position.side = random.Below(2) == 0 ? kRed : kBlue;
-  int cells[kCells];
-  for (int i = 0; i < kCells; ++i) cells[i] = i;
-  for (int i = kCells - 1; i > 0; --i) std::swap(cells[i], cells[random.Below(i + 1)]);
-  for (int i = 0; i < kCells; ++i) {
-    position.board[cells[i]] = i < empties               ? kEmpty
-                               : i < empties + oppPieces ? OtherSide(position.side)
-                                                         : position.side;
-  }
-  return position;
-}
-
-// Leaves `keep` pieces to one side; the others change colour.
-void ThinOut(Position& position, int side, int keep) {
-  int seen = 0;
-  for (auto& cell : position.board) {
-    if (cell != side) continue;
-    if (seen++ < keep) continue;
-    cell = static_cast<std::uint8_t>(OtherSide(side));
-  }
-}
-
 bool SomeMoveTakesTheLastPieces(const Position& position) {
   for (const Move& move : LegalMoves(position.board, position.side)) {
     BoardCells after = position.board;
@@ -138,14 +112,14 @@ TEST(FastSearch, MatchesReferenceOnFullBoardEndings) {
   Differential differential;
   int found[2] = {0, 0};
   for (std::uint64_t seed = 17000; found[0] < 40 || found[1] < 40; ++seed) {
-    const Position position = FillWithCounts(seed, 1, 23 + static_cast<int>(seed % 6));
+    const Position position = RandomFillWithCounts(seed, 1, 23 + static_cast<int>(seed % 6));
     const int left = LeftAfterFillingClone(position);
     if (left != 23 && left != 24) continue;
     if (found[left - 23]++ >= 40) continue;
     for (int level = 0; level <= 6; ++level) differential.Compare(position, level, "one empty");
   }
   for (int i = 0; i < 60; ++i) {
-    const Position position = FillWithCounts(18000 + i, 2, 22 + i % 6);
+    const Position position = RandomFillWithCounts(18000 + i, 2, 22 + i % 6);
     for (int level = 0; level <= 5; ++level) differential.Compare(position, level, "two empty");
   }
   EXPECT_EQ(differential.mismatches(), 0) << "of " << differential.compared();

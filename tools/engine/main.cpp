@@ -15,6 +15,7 @@
 #include "search/fast_perft.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
+#include "sweep.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ const char* const kHelp =
     "                                    plain one up to level 3 with the speed ratio, a perft\n"
     "                                    timing and a signature (total nodes) that is the same\n"
     "                                    on every run and machine; exits 1 on a mismatch\n"
+    "  sweep FIRST-SEED COUNT            the fast search against the plain one on COUNT seeded\n"
+    "                                    positions (games, endgames, full boards, thinned\n"
+    "                                    sides) at every level the plain one does quickly;\n"
+    "                                    prints each mismatch and a tally, exits 1 on one\n"
     "  --help                            this text\n"
     "\n"
     "POSITION: 49 cells row by row from the top-left, '.' empty, 'r' Red, 'b' Blue, then a\n"
@@ -130,6 +135,14 @@ int main(int argc, char** argv) {
   }
   if (command == "perft") return RunPerft(args);
   if (command == "search") return RunSearch(args);
+  if (command == "sweep") {
+    if (args.size() != 3) return Fail("sweep takes FIRST-SEED and COUNT");
+    const auto first = ParseInt(args[1]);
+    const auto count = ParseInt(args[2]);
+    if (!first || *first < 0 || !count || *count < 0)
+      return Fail("FIRST-SEED and COUNT must be whole numbers, 0 or more");
+    return RunSweep(static_cast<std::uint64_t>(*first), *count, std::cout);
+  }
   if (command == "bench") {
     if (args.size() != 1) return Fail("bench takes no arguments");
     return RunBench(std::cout);
