@@ -12,6 +12,7 @@ namespace {
 // Values lie in -127..126, so these windows never cut anything off.
 constexpr int kBelowAll = -128;
 constexpr int kAboveAll = 127;
+constexpr int kFirstTableRemaining = 3;
 
 struct Child {
   Bitboard own;  // the side that moves next
@@ -145,7 +146,9 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     return PopCount(own) - PopCount(opp) + BestGain(opp, FromLowest(dests, takesAll), near);
   }
 
-  const TableHit hit = table_.Probe(own, opp);
+  // Just above the leaves a node costs less than a look into the table.
+  const bool useTable = remaining >= kFirstTableRemaining;
+  const TableHit hit = useTable ? table_.Probe(own, opp) : TableHit{};
   if (hit.found && hit.remaining == remaining) {
     if (hit.bound == Bound::kExact) return hit.value;
     if (hit.bound == Bound::kLower && hit.value >= beta) return hit.value;
@@ -205,7 +208,7 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
   if (aborted_) return 0;
 
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
-  table_.Store(own, opp, remaining, bound, best, bestFrom, bestTo);
+  if (useTable) table_.Store(own, opp, remaining, bound, best, bestFrom, bestTo);
   return best;
 }
 
