@@ -163,6 +163,14 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     const Child child = AfterMove(own, opp, from, to);
     int after;
     if (remaining == 1) {
+      // A reply gains at least 0, so a move that cannot get above the window without one is not
+      // looked at further, unless it leaves the other side without a move.
+      const int bound = PopCount(child.opp) - child.oppLeft;
+      if (bound <= std::max(alpha, best) &&
+          (Reach(child.own) & ~(child.own | child.opp) & kAllCells) != 0) {
+        best = std::max(best, bound);
+        return false;
+      }
       ++nodes_;
       after = LeafValue(child.own, child.opp);
     } else {
