@@ -163,13 +163,17 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     const Child child = AfterMove(own, opp, from, to);
     int after;
     if (remaining == 1) {
-      // A reply gains at least 0, so a move that cannot get above the window without one is not
-      // looked at further, unless it leaves the other side without a move.
-      const int bound = PopCount(child.opp) - child.oppLeft;
-      if (bound <= std::max(alpha, best) &&
-          (Reach(child.own) & ~(child.own | child.opp) & kAllCells) != 0) {
-        best = std::max(best, bound);
-        return false;
+      // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
+      // the window even then is not looked at further, unless it leaves the other side stuck.
+      const int newDiff = PopCount(child.opp) - child.oppLeft;
+      if (newDiff <= std::max(alpha, best) + 1) {
+        const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+        const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
+        const int bound = cloneReplies ? newDiff - 1 : newDiff;
+        if (bound <= std::max(alpha, best) && (cloneReplies || (Reach(child.own) & emptyAfter))) {
+          best = std::max(best, bound);
+          return false;
+        }
       }
       ++nodes_;
       after = LeafValue(child.own, child.opp);
