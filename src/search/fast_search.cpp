@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/neighbour_counts.h"
 #include "search/node_values.h"
 #include "search/position_bits.h"
 
@@ -196,18 +197,17 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
   if (hasHint) done = tryMove(hit.from, hit.to);
   if (!done) {
     // Most pieces turned first; for one count the clones before the jumps.
-    Bitboard byCaptures[9] = {};
-    for (Bitboard d = dests; d; d = WithoutLowest(d)) {
-      const int to = LowestCell(d);
-      byCaptures[PopCount(kAdjacent[to] & opp)] |= Bit(to);
-    }
-    for (int k = 8; k >= 0 && !done; --k) {
-      for (Bitboard d = byCaptures[k] & near; d && !done; d = WithoutLowest(d)) {
+    const NeighbourCounts counts = CountNeighbours(opp);
+    for (Bitboard left = dests; left && !done;) {
+      Bitboard most = left;
+      HighestCount(counts, most);
+      left &= ~most;
+      for (Bitboard d = most & near; d && !done; d = WithoutLowest(d)) {
         const int to = LowestCell(d);
         if (hasHint && hit.from == kNoCell && hit.to == to) continue;
         done = tryMove(kNoCell, to);
       }
-      for (Bitboard d = byCaptures[k]; d && !done; d = WithoutLowest(d)) {
+      for (Bitboard d = most; d && !done; d = WithoutLowest(d)) {
         const int to = LowestCell(d);
         for (Bitboard s = kRing2[to] & own; s && !done; s = WithoutLowest(s)) {
           const int from = LowestCell(s);

@@ -2,7 +2,10 @@
 // last pieces, and what a move is worth once the value after it is known.
 #pragma once
 
+#include <algorithm>
+
 #include "search/bitboard.h"
+#include "search/neighbour_counts.h"
 
 namespace morvane {
 
@@ -25,12 +28,10 @@ inline Bitboard TakesAll(Bitboard opp, Bitboard dests) {
 // The best gain (2 per piece turned, 1 more for a clone) of a move into one of `dests`, which is
 // not empty; `near` holds the clone destinations.
 inline int BestGain(Bitboard opp, Bitboard dests, Bitboard near) {
-  int best = (dests & near) ? 1 : 0;
-  for (Bitboard t = dests & Dilate(opp); t; t = WithoutLowest(t)) {
-    const int cell = LowestCell(t);
-    const int gain = 2 * PopCount(kAdjacent[cell] & opp) + static_cast<int>(near >> cell & 1);
-    if (gain > best) best = gain;
-  }
+  const NeighbourCounts counts = CountNeighbours(opp);
+  int best = 0;
+  if (Bitboard clones = dests & near) best = 2 * HighestCount(counts, clones) + 1;
+  if (Bitboard jumps = dests & ~near) best = std::max(best, 2 * HighestCount(counts, jumps));
   return best;
 }
 
