@@ -100,7 +100,17 @@ SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, Sear
     for (int k = 0; k < count; ++k) {
       const int j = order[k];
       const int alpha = bestIndex < 0 ? kBelowAll : j < bestIndex ? bestValue - 1 : bestValue;
-      const int value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha);
+      // After the first move a null window shows whether a move gets above alpha at all; only
+      // then is its value searched for.
+      int value;
+      if (bestIndex < 0) {
+        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+      } else {
+        bool exact = false;
+        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, alpha + 1, &exact);
+        if (value > alpha && !exact && !aborted_)
+          value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+      }
       if (aborted_) {
         outcome.Aborted = true;
         return outcome;
@@ -120,15 +130,16 @@ SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, Sear
 }
 
 int FastSearch::RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining,
-                              int alpha) {
+                              int alpha, int beta, bool* exact) {
   const Child child = AfterMove(own, opp, move.from, move.to);
   int after;
   if (remaining == 0) {
     ++nodes_;
     after = LeafValue(child.own, child.opp);
   } else {
-    after = Node(child.own, child.opp, remaining, -kAboveAll, -alpha);
+    after = Node(child.own, child.opp, remaining, -beta, -alpha);
   }
+  if (exact) *exact = remaining == 0 || after == kNothing;
   return MoveValue(after, child.oppLeft);
 }
 

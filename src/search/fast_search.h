@@ -35,8 +35,10 @@ class FastSearch {
   // side of the window; kNothing exactly when the value is kNothing.
   int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
 
-  // The value of a root move for a window (alpha, 127); exact when above alpha.
-  int RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining, int alpha);
+  // The value of a root move for the window (alpha, beta), as Node gives it; `exact` tells when
+  // it is exact whatever the window.
+  int RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining, int alpha,
+                    int beta, bool* exact = nullptr);
 
   SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome);
 
