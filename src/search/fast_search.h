@@ -16,7 +16,9 @@ namespace morvane {
 
 class FastSearch {
  public:
-  static constexpr std::size_t kDefaultTableBytes = std::size_t{32} << 20;
+  // Only nodes three plies or more above the leaves are kept: on the bench positions at Level 6
+  // a table of 1 MiB already gives the same tree.
+  static constexpr std::size_t kDefaultTableBytes = std::size_t{8} << 20;
 
   explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
                       std::size_t tableBytes = kDefaultTableBytes);
