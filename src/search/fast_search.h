@@ -23,7 +23,8 @@ class FastSearch {
   explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
                       std::size_t tableBytes = kDefaultTableBytes);
 
-  // FromCell and ToCell start as given and keep those values when the side has no move.
+  // `level` 0 to 6. FromCell and ToCell start as given and keep those values when the side has
+  // no move.
   SearchOutcome Run(const BoardCells& board, int side, int level, std::int8_t fromCell = 0,
                     std::int8_t toCell = 0);
 
