@@ -22,12 +22,15 @@ TEST(FastSearchAbort, RaisedAtRandomMomentsLeavesNoTrace) {
   for (int i = 0; i < 24; ++i) {
     const Position position = RandomGame(500 + i, 10 + i % 20);
     const BoardCells before = position.board;
-    const int level = 4 + i % 3;
+    const int level = 5 + i % 2;
+    const auto cleanStart = std::chrono::steady_clock::now();
     const SearchOutcome want = clean.Run(position.board, position.side, level);
+    const auto cleanTime = std::chrono::steady_clock::now() - cleanStart;
     ASSERT_FALSE(want.Aborted);
 
+    // Somewhere within the time the search takes, so that most runs are cut short.
     abort = 0;
-    const auto delay = std::chrono::microseconds(random.Below(20000));
+    const auto delay = cleanTime * random.Below(100) / 100;
     std::chrono::steady_clock::time_point raisedAt;
     std::thread raiser([&] {
       std::this_thread::sleep_for(delay);
@@ -58,7 +61,7 @@ TEST(FastSearchAbort, RaisedAtRandomMomentsLeavesNoTrace) {
     EXPECT_EQ(again.SearchScore, want.SearchScore);
     EXPECT_EQ(again.Nodes, want.Nodes);
   }
-  EXPECT_GT(aborted, 4);
+  EXPECT_GT(aborted, 8);
 }
 
 }  // namespace
