@@ -47,8 +47,20 @@ const char* const kHelp =
     "The initial position with Red to move:\n"
     "  \"r.....b...................................b.....r r\"\n";
 
+// Arguments are echoed in messages; control characters are shown as \xNN so a message stays one
+// line.
 int Fail(const std::string& message) {
-  std::cerr << "morvane-engine: " << message << "\n";
+  std::string line;
+  for (unsigned char ch : message) {
+    if (ch < 0x20 || ch == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", ch);
+      line += escaped;
+    } else {
+      line += static_cast<char>(ch);
+    }
+  }
+  std::cerr << "morvane-engine: " << line << "\n";
   return kUsageError;
 }
 
