@@ -1,7 +1,5 @@
 // A result against the computer on its way through the window into the champions table and back.
-#include <QAction>
 #include <QTest>
-#include <memory>
 
 #include "common/champions_helpers.h"
 #include "common/writes_refused.h"
@@ -33,24 +31,9 @@ QString StoredTable() {
 
 }  // namespace
 
-class ChampionsPathTest : public QObject {
+class ChampionsPathTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<TemporaryStore> store_;
-  std::unique_ptr<RecordingPrompter> prompter_;
-  std::unique_ptr<TFormMain> form_;
-
-  TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
-  void Trigger(const char* name) { form_->findChild<QAction*>(name)->trigger(); }
-
-  void OpenWindow() {
-    form_ = std::make_unique<TFormMain>();
-    QVERIFY(ShowForm(*form_));
-  }
-  void TickToTheEnd() {
-    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().TimerTick();
-  }
   // Puts a position one move from the end on the board and plays Red's move through the pointer.
   // Either Blue is left without a piece, or the computer's answer fills the board's last cell.
   void PlayTheLastMoves(bool computerEndsIt) {
@@ -81,17 +64,8 @@ class ChampionsPathTest : public QObject {
   }
 
  private slots:
-  void init() {
-    store_ = std::make_unique<TemporaryStore>();
-    QVERIFY(store_->valid());
-    prompter_ = std::make_unique<RecordingPrompter>();
-    OpenWindow();
-  }
-  void cleanup() {
-    form_.reset();
-    prompter_.reset();
-    store_.reset();
-  }
+  void init() { OpenAll(); }
+  void cleanup() { CloseAll(); }
 
   void EnteredStoredShownKeptAndCleared_data() {
     QTest::addColumn<bool>("computerEndsIt");

@@ -1,9 +1,7 @@
 // Games against the computer: the worker's answer, new games and closing during a search.
 #include <QAction>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTest>
-#include <memory>
 
 #include "common/champions_helpers.h"
 #include "game/moves.h"
@@ -24,22 +22,9 @@ void SetMiddleGame(BoardCells& board) {
 
 }  // namespace
 
-class ComputerTurnTest : public QObject {
+class ComputerTurnTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<TemporaryStore> store_;
-  std::unique_ptr<RecordingPrompter> prompter_;
-  std::unique_ptr<TFormMain> form_;
-
-  TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
-  void Trigger(const char* name) { form_->findChild<QAction*>(name)->trigger(); }
-  QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
-
-  // Shows the move handed to the timer up to its end, tick by tick.
-  void TickToTheEnd() {
-    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().TimerTick();
-  }
   // Red's move, its animation, and the search it starts.
   void PlayRed(int from, int to) {
     if (from >= 0) ClickCell(form(), from);
@@ -64,17 +49,8 @@ class ComputerTurnTest : public QObject {
   }
 
  private slots:
-  void init() {
-    store_ = std::make_unique<TemporaryStore>();
-    prompter_ = std::make_unique<RecordingPrompter>();
-    form_ = std::make_unique<TFormMain>();
-    QVERIFY(ShowForm(*form_));
-  }
-  void cleanup() {
-    form_.reset();
-    prompter_.reset();
-    store_.reset();
-  }
+  void init() { OpenAll(); }
+  void cleanup() { CloseAll(); }
 
   void ComputerAnswersAndRedPlaysAgain() {
     PlayRed(-1, 1);

@@ -1,10 +1,8 @@
 // The menu's commands, their short-cuts, and the About box.
 #include <QAbstractButton>
-#include <QAction>
 #include <QDialog>
 #include <QFrame>
 #include <QTest>
-#include <memory>
 
 #include "common/champions_helpers.h"
 #include "ui_fixture.h"
@@ -12,29 +10,12 @@
 using namespace morvane;
 using namespace morvane::test;
 
-class MenuCommandsTest : public QObject {
+class MenuCommandsTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<TemporaryStore> store_;
-  std::unique_ptr<RecordingPrompter> prompter_;
-  std::unique_ptr<TFormMain> form_;
-
-  TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
-  QAction* Action(const QString& name) { return form_->findChild<QAction*>(name); }
-
  private slots:
-  void init() {
-    store_ = std::make_unique<TemporaryStore>();
-    prompter_ = std::make_unique<RecordingPrompter>();
-    form_ = std::make_unique<TFormMain>();
-    QVERIFY(ShowForm(*form_));
-  }
-  void cleanup() {
-    form_.reset();
-    prompter_.reset();
-    store_.reset();
-  }
+  void init() { OpenAll(); }
+  void cleanup() { CloseAll(); }
 
   void ChoosingTheCheckedItemDoesNothing_data() {
     QTest::addColumn<QString>("item");

@@ -1,8 +1,6 @@
 // The timer's ticks, driven by hand: frames, captures, the end of a move, game over, new game.
 #include <QAction>
-#include <QLabel>
 #include <QTest>
-#include <memory>
 
 #include "common/champions_helpers.h"
 #include "game/rules.h"
@@ -17,17 +15,8 @@ constexpr int kAround24[] = {16, 17, 18, 23, 25, 30, 31, 32};
 
 }  // namespace
 
-class TurnsTest : public QObject {
+class TurnsTest : public QObject, WindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<TemporaryStore> store_;
-  std::unique_ptr<RecordingPrompter> prompter_;
-  std::unique_ptr<TFormMain> form_;
-
-  TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
-  void Trigger(const char* name) { form_->findChild<QAction*>(name)->trigger(); }
-  QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
 
   void SetBoard(std::initializer_list<int> red, std::initializer_list<int> blue) {
     state().Board.fill(kEmpty);
@@ -45,17 +34,8 @@ class TurnsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    store_ = std::make_unique<TemporaryStore>();
-    prompter_ = std::make_unique<RecordingPrompter>();
-    form_ = std::make_unique<TFormMain>();
-    QVERIFY(ShowForm(*form_));
-  }
-  void cleanup() {
-    form_.reset();
-    prompter_.reset();
-    store_.reset();
-  }
+  void init() { OpenAll(); }
+  void cleanup() { CloseAll(); }
 
   // A jump into 24 with all eight neighbours of the other side: five frames, then all turn.
   void CaptureOfEight_data() {

@@ -1,8 +1,11 @@
-// Window tests: a settings store in a temporary folder, and what the board shows in a cell.
+// Window tests: a settings store in a temporary folder, what the board shows in a cell, and
+// the store, prompter and window each test starts from.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +15,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "champions/prompter.h"
@@ -161,5 +165,48 @@ inline void DoubleClickCell(TFormMain& form, int cell) {
 inline void ClickCell(TFormMain& form, int cell, Qt::MouseButton button = Qt::LeftButton) {
   ClickAt(form, CellCentre(cell), button);
 }
+
+// What a window test holds: a store of its own, a prompter in place of the player and the main
+// window on the screen, made afresh for each test. A test class derives from QObject and from
+// this, and calls OpenAll() in init() and CloseAll() in cleanup().
+class WindowFixture {
+ protected:
+  void OpenStore() {
+    store_ = std::make_unique<TemporaryStore>();
+    QVERIFY(store_->valid());
+  }
+  void OpenPrompter() { prompter_ = std::make_unique<RecordingPrompter>(); }
+  void OpenWindow() {
+    form_ = std::make_unique<TFormMain>();
+    QVERIFY(ShowForm(*form_));
+  }
+  void OpenAll() {
+    OpenStore();
+    if (QTest::currentTestFailed()) return;
+    OpenPrompter();
+    OpenWindow();
+  }
+  // The window goes first: while it closes it may still use the prompter and the store.
+  void CloseAll() {
+    form_.reset();
+    prompter_.reset();
+    store_.reset();
+  }
+
+  TFormMain& form() { return *form_; }
+  GameState& state() { return form_->State(); }
+  QAction* Action(const QString& name) { return form_->findChild<QAction*>(name); }
+  void Trigger(const char* name) { Action(name)->trigger(); }
+  QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
+
+  // Shows the move handed to the timer up to its end, tick by tick.
+  void TickToTheEnd() {
+    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().TimerTick();
+  }
+
+  std::unique_ptr<TemporaryStore> store_;
+  std::unique_ptr<RecordingPrompter> prompter_;
+  std::unique_ptr<TFormMain> form_;
+};
 
 }  // namespace morvane::test
