@@ -1,33 +1,21 @@
 // Real mouse events on the window: what the cursor offers and what a click does.
-#include <QAction>
 #include <QTest>
-#include <memory>
 
 #include "ui_fixture.h"
 
 using namespace morvane;
 using namespace morvane::test;
 
-class PointerInputTest : public QObject {
+class PointerInputTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<TemporaryStore> store_;
-  std::unique_ptr<TFormMain> form_;
-
-  TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
-  void Check(const char* name) { form_->findChild<QAction*>(name)->trigger(); }
-
  private slots:
+  // These tests open no dialog, so they go without a prompter.
   void init() {
-    store_ = std::make_unique<TemporaryStore>();
-    form_ = std::make_unique<TFormMain>();
-    QVERIFY(ShowForm(*form_));
+    OpenStore();
+    OpenWindow();
   }
-  void cleanup() {
-    form_.reset();
-    store_.reset();
-  }
+  void cleanup() { CloseAll(); }
 
   void CellAtEdges_data() {
     QTest::addColumn<QPoint>("at");
@@ -169,7 +157,7 @@ class PointerInputTest : public QObject {
   void PlacingAClone() {
     QFETCH(bool, quick);
     QFETCH(int, animStep);
-    if (quick) Check("MQuickPlay");
+    if (quick) Trigger("MQuickPlay");
     state().Board[2] = kBlue;  // next to the clone: turns only when the animation ends
     form().DrawBoard();
     ClickCell(form(), 1);
@@ -239,7 +227,7 @@ class PointerInputTest : public QObject {
   }
 
   void TwoPlayersTakeTurnsWithTheMouse() {
-    Check("M2Players");
+    Trigger("M2Players");
     ClickCell(form(), 1);
     QCOMPARE(state().Turn, kBlue);
     ClickCell(form(), 5);  // during the animation: nothing
