@@ -10,22 +10,19 @@
 
 namespace morvane {
 
-class ChampionsDialogTest : public QObject {
+class ChampionsDialogTest : public QObject, DialogFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    settings_.emplace();
-    QVERIFY(settings_->IsValid());
-    store_.emplace();
-    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
+    OpenStore();
+    if (QTest::currentTestFailed()) return;
     mainWindow_.emplace();
     mainWindow_->setGeometry(100, 60, 402, 300);
   }
   void cleanup() {
     mainWindow_.reset();
-    store_.reset();
-    settings_.reset();
+    CloseStore();
   }
 
   void formHasItsControlsInPlace() {
@@ -296,8 +293,6 @@ class ChampionsDialogTest : public QObject {
   }
 
  private:
-  std::optional<TempSettings> settings_;
-  std::optional<SettingsStore> store_;
   std::optional<QWidget> mainWindow_;
 };
 

@@ -44,20 +44,12 @@ QStringList NamesOf(const Records& records) {
 
 }  // namespace
 
-class GameOverTest : public QObject {
+class GameOverTest : public QObject, DialogFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    settings_.emplace();
-    QVERIFY(settings_->IsValid());
-    store_.emplace();
-    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
-  }
-  void cleanup() {
-    store_.reset();
-    settings_.reset();
-  }
+  void init() { OpenStore(); }
+  void cleanup() { CloseStore(); }
 
   void resultsEnterInTheirRank_data() {
     QTest::addColumn<std::optional<Records>>("table");
@@ -180,10 +172,6 @@ class GameOverTest : public QObject {
     QVERIFY(reopened.OpenKey(SettingsStore::kKeyPath, false));
     QCOMPARE(reopened.ReadBytes("Data"), before);
   }
-
- private:
-  std::optional<TempSettings> settings_;
-  std::optional<SettingsStore> store_;
 };
 
 int RunGameOverTests(int argc, char** argv) {

@@ -10,20 +10,12 @@
 
 namespace morvane {
 
-class RecordBoxTest : public QObject {
+class RecordBoxTest : public QObject, DialogFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    settings_.emplace();
-    QVERIFY(settings_->IsValid());
-    store_.emplace();
-    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
-  }
-  void cleanup() {
-    store_.reset();
-    settings_.reset();
-  }
+  void init() { OpenStore(); }
+  void cleanup() { CloseStore(); }
 
   void formHasItsControlsInPlace() {
     TRecordBox box(*store_, {20, 5, 3});
@@ -171,10 +163,6 @@ class RecordBoxTest : public QObject {
     QCOMPARE(box.result(), int(QDialog::Rejected));
     QCOMPARE(store_->ReadBytes("Data"), before);
   }
-
- private:
-  std::optional<TempSettings> settings_;
-  std::optional<SettingsStore> store_;
 };
 
 int RunRecordBoxTests(int argc, char** argv) {
