@@ -84,7 +84,11 @@ TEST_F(SettingsStoreTest, SeesWhatAnotherCopyWrote) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileNeverCrashes) {
-  WriteRawFile(SettingsFile(), QByteArray("\0\xff[[[=\n\x01Config", 16));
+  // Split literal: "\x01C" would be read as one hex escape.
+  static const char kRaw[] =
+      "\0\xff[[[=\n\x01"
+      "Config";
+  WriteRawFile(SettingsFile(), QByteArray(kRaw, sizeof kRaw - 1));
   SettingsStore store;
   store.OpenKey(SettingsStore::kKeyPath, true);
   EXPECT_FALSE(store.ReadInteger("Config"));
