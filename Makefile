@@ -1,5 +1,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# make install: into $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # The sanitizer builds: the whole suite under AddressSanitizer + UBSan, and the parts without Qt
 # under ThreadSanitizer. Any report fails the test that made it.
@@ -21,7 +24,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all deps configure build test test-build test-asan test-tsan fuzz run clean
+.PHONY: all deps configure build test test-build test-asan test-tsan fuzz install run clean
 
 all: build
 
@@ -52,6 +55,9 @@ test-tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=thread >/dev/null
 	@cmake --build $(TSAN_DIR) -j $(JOBS)
 	@cd $(TSAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and libclang-rt-14-dev"; exit 1; }
