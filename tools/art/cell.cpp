@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kFrame = 2.0;  // frame width in 1x pixels
 constexpr int kSamples = 4;     // per axis, for smooth mitred corners
+// Where in the stone the cell is cut: a patch with one vein across it.
+constexpr double kStoneX = 148, kStoneY = 53;
 
 struct Rgb {
   double r, g, b;
@@ -29,7 +31,7 @@ Rgb frameColour(double u, double v) {
 }
 
 Rgb surfaceColour(double u, double v) {
-  const QColor m = marbleAt(u, v);
+  const QColor m = marbleAt(u + kStoneX, v + kStoneY);
   Rgb c{double(m.red()), double(m.green()), double(m.blue())};
   // The marble lies below the frame, so the frame casts a soft shadow onto it.
   const double shade = std::max(0.0, 1.0 - (std::min(u, v) - kFrame) / 3.0);

@@ -65,38 +65,50 @@ std::vector<bool> erode(const std::vector<bool>& in, int scale) {
 
 }  // namespace
 
+QPainterPath thumbAt(double cx, double cy, double length, double width, double angle) {
+  QPainterPath thumb;
+  thumb.addRoundedRect(QRectF(-length / 2, -width / 2, length, width), width / 2, width / 2);
+  QTransform place;
+  place.translate(cx, cy);
+  place.rotate(angle);
+  return place.map(thumb);
+}
+
 LineArt pointingHand(double dy) {
-  const QPainterPath index = roundRect(3, 3, 8, 17, 2.5);
-  const QPainterPath palm =
-      unite({roundRect(3, 13, 17.5, 26, 3.5), roundRect(0.5, 13.5, 5, 21, 2.2)});
-  const QPainterPath middle = roundRect(7, 10, 11.5, 17, 2.2);
-  const QPainterPath ring = roundRect(10.5, 11, 14.8, 17.5, 2.1);
-  const QPainterPath little = roundRect(13.8, 12.5, 17.5, 18.5, 1.8);
-  const QPainterPath cuff = roundRect(4.5, 25, 16.5, 30, 1);
+  // Curled fingers are their own groups, so lines part them above the palm.
+  const QPainterPath index = roundRect(3, 3, 8, 19, 2.5);
+  const QPainterPath palm = roundRect(3, 16, 19, 26, 3);
+  const QPainterPath middle = roundRect(7, 10, 12, 19, 2.4);
+  const QPainterPath ring = roundRect(11, 11, 16, 19, 2.4);
+  const QPainterPath little = roundRect(15, 12.5, 19, 19, 2);
+  const QPainterPath cuff = roundRect(5, 25, 17, 30, 1);
   LineArt art;
   art.groups = {translated(unite({index, palm}), dy), translated(middle, dy), translated(ring, dy),
                 translated(little, dy), translated(cuff, dy)};
-  QPainterPath details;
-  details.moveTo(1.5, 17.5);
-  details.lineTo(4.5, 17.5);
-  art.details = translated(details, dy);
+  return art;
+}
+
+LineArt pointingThumb(double dy) {
+  LineArt art;
+  art.groups = {translated(thumbAt(5.0, 19.6, 8.4, 4.6, 32), dy)};
   return art;
 }
 
 LineArt openHand() {
-  const QPainterPath index = roundRect(3, 3, 8, 15, 2.5);
-  const QPainterPath middle = roundRect(7.5, 1, 12.5, 15, 2.5);
-  const QPainterPath ring = roundRect(12, 2, 17, 15, 2.5);
-  const QPainterPath little = roundRect(16.5, 5, 20.5, 16, 2);
-  const QPainterPath palm = roundRect(3, 12, 20.5, 26, 4);
-  QPainterPath thumb;
-  thumb.addRoundedRect(QRectF(-2.2, -6, 4.4, 12), 2.2, 2.2);
-  QTransform turn;
-  turn.translate(3.0, 17.5);
-  turn.rotate(-35);
-  const QPainterPath cuff = roundRect(5, 25, 18.5, 30, 1);
+  const QPainterPath index = roundRect(3, 3, 8, 17, 2.5);
+  const QPainterPath middle = roundRect(7, 1, 12, 17, 2.5);
+  const QPainterPath ring = roundRect(11, 2, 16, 17, 2.5);
+  const QPainterPath little = roundRect(15, 5, 19.5, 17, 2.2);
+  const QPainterPath palm = roundRect(3, 13, 19.5, 26, 3.5);
+  const QPainterPath cuff = roundRect(5, 25, 17.5, 30, 1);
   LineArt art;
-  art.groups = {unite({palm, index}), middle, ring, little, turn.map(thumb), cuff};
+  art.groups = {unite({palm, index}), middle, ring, little, cuff};
+  return art;
+}
+
+LineArt openThumb() {
+  LineArt art;
+  art.groups = {thumbAt(4.3, 18.8, 9.6, 4.6, 55)};
   return art;
 }
 
@@ -108,16 +120,19 @@ LineArt plusSign() {
 
 LineArt jumpArrow() {
   // An arc that leaves the hand, rises and comes down to the right.
+  const QPointF end(27.5, 25);
   QPainterPath arc;
-  arc.moveTo(17, 30.5);
-  arc.cubicTo(18, 20, 27, 18, 28.5, 25);
+  arc.moveTo(20.5, 31);
+  arc.cubicTo(20.5, 23, 24, 21.5, end.x(), end.y());
   QPainterPathStroker stroker;
   stroker.setWidth(4);
   stroker.setCapStyle(Qt::FlatCap);
+  // The head points along the arc's last direction, down and to the right.
+  const QPointF along(0.7071, 0.7071), across(-0.7071, 0.7071);
   QPainterPath head;
-  head.moveTo(24.5, 24);
-  head.lineTo(32, 24);
-  head.lineTo(28.5, 31);
+  head.moveTo(end + 4.6 * along);
+  head.lineTo(end + 4.4 * across);
+  head.lineTo(end - 4.4 * across);
   head.closeSubpath();
   LineArt art;
   art.groups = {unite({stroker.createStroke(arc), head}).simplified()};

@@ -16,7 +16,9 @@ struct LineArt {
 };
 
 LineArt pointingHand(double dy);
+LineArt pointingThumb(double dy);  // drawn over the pointing hand
 LineArt openHand();
+LineArt openThumb();  // drawn over the open hand, in front of its palm
 LineArt plusSign();
 LineArt jumpArrow();
 

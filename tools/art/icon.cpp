@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace art {
 
 QImage drawIcon(int size) {
@@ -29,7 +31,8 @@ QImage drawIcon(int size) {
   p.drawImage(0, 0, stone);
   p.restore();
   p.setClipping(false);
-  p.setPen(QPen(QColor(14, 34, 22), 1.0));
+  // At least one device pixel, but no heavier than a thin rim on the big sizes.
+  p.setPen(QPen(QColor(14, 34, 22), std::max(1.0 / unit, 0.6)));
   p.setBrush(Qt::NoBrush);
   p.drawPath(square);
   drawPiece(p, {11.5, 11.5}, 8.5, Side::Blue, false);

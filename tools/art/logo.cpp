@@ -29,11 +29,40 @@ void fillMarble(QImage& image, int scale) {
 
 QPainterPath namePath(const QString& family) {
   QFont font(family);
-  font.setPixelSize(50);
+  font.setPixelSize(46);
   font.setBold(true);
   QPainterPath path;
   path.addText(0, 0, font, QStringLiteral("Morvane"));
   return path;
+}
+
+void drawName(QPainter& p, const QString& family) {
+  QPainterPath name = namePath(family);
+  const QRectF box = name.boundingRect();
+  name.translate(kWidth / 2.0 - box.center().x(), 29 - box.center().y());
+  const QRectF at = name.boundingRect();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 120));
+  p.drawPath(name.translated(2, 2.5));
+  QLinearGradient gold(0, at.top(), 0, at.bottom());
+  gold.setColorAt(0.0, QColor(255, 248, 214));
+  gold.setColorAt(0.45, QColor(240, 200, 98));
+  gold.setColorAt(1.0, QColor(168, 108, 28));
+  p.setPen(QPen(QColor(46, 28, 6), 1.2));
+  p.setBrush(gold);
+  p.drawPath(name);
+}
+
+// Below the name a row of pieces turns over from blue to red, as a capture does on the board.
+void drawTurningRow(QPainter& p) {
+  constexpr double pi = std::numbers::pi;
+  const Pose poses[] = {{0, 0},          {0, 0},  {pi * 0.3, 0.6}, {pi * 0.5, 1.0},
+                        {pi * 0.7, 0.6}, {pi, 0}, {pi, 0}};
+  constexpr double spacing = 30, radius = 9.5, y = 63.5;
+  const double first = kWidth / 2.0 - spacing * 3;
+  for (int i = 0; i < 7; ++i) {
+    drawDisc(p, {first + spacing * i, y}, radius, Side::Blue, Side::Red, poses[i]);
+  }
 }
 
 }  // namespace
@@ -44,24 +73,8 @@ QImage drawLogo(int scale, const QString& fontFamily) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(scale, scale);
-
-  drawDisc(p, {36, 28}, 17, Side::Blue, Side::Red, {});
-  drawDisc(p, {60, 52}, 17, Side::Red, Side::Blue, {std::numbers::pi * 0.3, 0.6});
-
-  QPainterPath name = namePath(fontFamily);
-  const QRectF box = name.boundingRect();
-  name.translate(190 - box.center().x(), 40 - box.center().y());
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 110));
-  p.drawPath(name.translated(2.5, 2.5));
-  QLinearGradient gold(0, 40 - box.height() / 2, 0, 40 + box.height() / 2);
-  gold.setColorAt(0.0, QColor(255, 246, 206));
-  gold.setColorAt(0.5, QColor(238, 196, 92));
-  gold.setColorAt(1.0, QColor(170, 110, 30));
-  p.setPen(QPen(QColor(40, 24, 6), 1.4));
-  p.setBrush(gold);
-  p.drawPath(name);
+  drawName(p, fontFamily);
+  drawTurningRow(p);
   p.end();
   return image;
 }

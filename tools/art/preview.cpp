@@ -57,16 +57,16 @@ void drawCursor(QPainter& p, QPoint at, const QImage& cursor, QPoint hot, int zo
 QImage composePreview(const QString& dir) {
   const QImage strip = load(dir + "/pict.png");
   const QImage strip2 = load(dir + "/pict@2x.png");
-  QImage sheet(1240, 1160, QImage::Format_ARGB32);
+  QImage sheet(1240, 1190, QImage::Format_ARGB32);
   sheet.fill(QColor(212, 208, 200));
   QPainter p(&sheet);
   drawBoard(p, {10, 10}, strip, initialPosition());
   drawBoard(p, {300, 10}, strip, midGame());
-  drawBoard(p, {600, 10}, strip2, midGame());
   p.drawImage(10, 300, strip);
   p.drawImage(10, 350, strip2);
-  p.drawImage(10, 440, load(dir + "/logo.png"));
-  p.drawImage(330, 440, load(dir + "/logo@2x.png"));
+  drawBoard(p, {10, 440}, strip2, midGame());
+  p.drawImage(590, 440, load(dir + "/logo.png"));
+  p.drawImage(590, 545, load(dir + "/logo@2x.png"));
 
   const std::array<const char*, 4> names = {"poin", "plus", "stop", "jump"};
   const std::array<QPoint, 4> hots = {QPoint(5, 3), QPoint(5, 3), QPoint(5, 3), QPoint(5, 4)};
@@ -74,17 +74,16 @@ QImage composePreview(const QString& dir) {
     const QString base = dir + "/cursors/" + names[i];
     const QImage one = load(base + ".png");
     const QImage two = load(base + "@2x.png");
-    p.drawImage(10 + i * 40, 620, one);
-    p.drawImage(180 + i * 70, 620, two);
-    drawCursor(p, {10 + i * 140, 700}, one, hots[i], 4);
-    drawCursor(p, {580 + i * 140, 700}, two, hots[i] * 2, 2);
+    p.drawImage(910 + i * 40, 440, one);
+    p.drawImage(910 + i * 70, 476, two);
+    drawCursor(p, {590 + i * 140, 715}, one, hots[i], 4);
   }
-  int x = 10;
+  int x = 590;
   for (int size : {16, 32, 48, 64, 128, 256}) {
     p.drawImage(x, 850, load(dir + QString("/icons/morvane-%1.png").arg(size)));
     x += size + 10;
   }
-  p.drawImage(x, 850, load(dir + "/icon.png"));
+  p.drawImage(590, 1120, load(dir + "/icon.png"));
   p.end();
   return sheet;
 }
