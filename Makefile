@@ -24,7 +24,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all deps configure build test test-build test-asan test-tsan fuzz install run clean
+.PHONY: all deps configure build test test-build test-asan test-tsan tsan fuzz install run clean
 
 all: build
 
@@ -55,6 +55,8 @@ test-tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=thread >/dev/null
 	@cmake --build $(TSAN_DIR) -j $(JOBS)
 	@cd $(TSAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+tsan: test-tsan
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

@@ -84,11 +84,11 @@ TEST_F(SettingsStoreTest, SeesWhatAnotherCopyWrote) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileNeverCrashes) {
-  // Split literal: "\x01C" would be read as one hex escape.
-  static const char kRaw[] =
+  // Split, so that "\x01" does not swallow the "C" of "Config".
+  static const char damaged[] =
       "\0\xff[[[=\n\x01"
       "Config";
-  WriteRawFile(SettingsFile(), QByteArray(kRaw, sizeof kRaw - 1));
+  WriteRawFile(SettingsFile(), QByteArray(damaged, sizeof damaged - 1));
   SettingsStore store;
   store.OpenKey(SettingsStore::kKeyPath, true);
   EXPECT_FALSE(store.ReadInteger("Config"));

@@ -1,0 +1,108 @@
+#include "champions_dialog.h"
+
+#include <QHeaderView>
+
+#include "champions/champions_storage.h"
+#include "champions/dialog_placement.h"
+#include "champions/grid_cell_delegate.h"
+#include "champions/prompter.h"
+#include "ui_champions_dialog.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int kColumnWidths[] = {16, 130, 43, 41, 42};
+constexpr int kRowHeight = 16;
+// Qt counts the line after a cell as part of the cell's section.
+constexpr int kGridLine = 1;
+
+constexpr const char* kHeaderRow[] = {"N", "Name", "Red", "Blue", "Level"};
+
+QTableWidgetItem* FixedCell(const QString& text, const QBrush& background) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setBackground(background);
+  return item;
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+TFChampions::TFChampions(SettingsStore& store, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui_(std::make_unique<Ui::TFChampions>()),
+      store_(store) {
+  ui_->setupUi(this);
+  connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->ClearBtn, &QPushButton::clicked, this, &TFChampions::ClearBtnClick);
+  SetUpGrid();
+  if (mainWindow) {
+    const QWidget* window = mainWindow->window();
+    move(CentredOver(window->frameGeometry(), OuterSize(*this, window)));
+  }
+  FillGrid();
+}
+
+TFChampions::~TFChampions() = default;
+
+void TFChampions::SetUpGrid() {
+  QTableWidget& grid = *ui_->StringGrid;
+  grid.setItemDelegate(new GridCellDelegate(&grid));
+  grid.horizontalHeader()->setMinimumSectionSize(1);
+  grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    grid.setColumnWidth(column, kColumnWidths[column] + kGridLine);
+  }
+  grid.verticalHeader()->setMinimumSectionSize(1);
+  grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid.verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+
+  const QBrush fixed = palette().button();
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    grid.setItem(0, column, FixedCell(kHeaderRow[column], fixed));
+  }
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    grid.setItem(row, 0, FixedCell(QString::number(row), fixed));
+  }
+}
+
+void TFChampions::FillGrid() {
+  const auto table = LoadChampions(store_);
+  ui_->ClearBtn->setEnabled(table.has_value());
+  if (!table) return;
+  QTableWidget& grid = *ui_->StringGrid;
+  int row = 1;
+  for (const ChampionRecord& record : WalkRecords(*table)) {
+    grid.setItem(row, 1, Cell(QString::fromLatin1(record.name)));
+    grid.setItem(row, 2, Cell(QString::number(record.result.red)));
+    grid.setItem(row, 3, Cell(QString::number(record.result.blue)));
+    grid.setItem(row, 4, Cell(QString::number(record.result.level)));
+    ++row;
+  }
+}
+
+void TFChampions::ClearBtnClick() {
+  Prompter& prompter = CurrentPrompter();
+  prompter.Beep();
+  if (!prompter.AskYesNo(this, "Warning!", "To clear informations about the champions?")) return;
+  if (!ClearChampions(store_)) {
+    // The grid still shows what is stored, so the dialog stays as it was.
+    prompter.ShowMessage(this, tr("The champions could not be cleared."));
+    return;
+  }
+  reject();
+}
+
+void ShowChampions(QWidget* mainWindow, SettingsStore& store) {
+  TFChampions dialog(store, mainWindow);
+  CurrentPrompter().Exec(dialog);
+}
+
+}  // namespace morvane

@@ -1,0 +1,29 @@
+#include "game_over.h"
+
+#include "champions/champions_dialog.h"
+#include "champions/champions_storage.h"
+#include "champions/prompter.h"
+#include "champions/record_box.h"
+#include "game/game_state.h"
+
+namespace morvane {
+
+void RunGameOverAgainstComputer(QWidget* mainWindow, SettingsStore& store, const BoardCells& board,
+                                int level) {
+  const PieceCounts counts = CountPieces(board);
+  const TRecordInfo info{static_cast<std::int8_t>(counts.red),
+                         static_cast<std::int8_t>(counts.blue),
+                         static_cast<std::int8_t>(level + 1)};
+  if (!RankOf(LoadChampions(store).value_or(TableBytes{}), info)) {
+    CurrentPrompter().ShowMessage(mainWindow, "Game over!");
+    return;
+  }
+  int entered = QDialog::Rejected;
+  {
+    TRecordBox box(store, info, mainWindow);
+    entered = CurrentPrompter().Exec(box);
+  }
+  if (entered == QDialog::Accepted) ShowChampions(mainWindow, store);
+}
+
+}  // namespace morvane

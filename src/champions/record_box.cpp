@@ -1,0 +1,67 @@
+#include "record_box.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "champions/champions_storage.h"
+#include "champions/dialog_placement.h"
+#include "champions/prompter.h"
+#include "ui_record_box.h"
+
+namespace morvane {
+
+TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui_(std::make_unique<Ui::TRecordBox>()),
+      store_(store),
+      info_(info) {
+  ui_->setupUi(this);
+  // Sized to its text, so that no font cuts it short.
+  ui_->Label1->adjustSize();
+  connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
+  connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
+  connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);
+  EditNameChange();
+  // Offered selected, so that typing a name replaces it.
+  ui_->EditName->selectAll();
+
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    move(CentredOver(screen->geometry(), OuterSize(*this, parent ? parent->window() : nullptr)));
+  }
+}
+
+TRecordBox::~TRecordBox() = default;
+
+void TRecordBox::keyPressEvent(QKeyEvent* event) {
+  // The name is only given up through Cancel or the close box.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TRecordBox::EditNameChange() {
+  ui_->OKBtn->setEnabled(!ui_->EditName->text().isEmpty());
+}
+
+void TRecordBox::OKBtnClick() {
+  // Another copy of the game may have entered a champion since this game ended: insert into the
+  // table as it is stored now, not as it was read then.
+  const TableBytes stored = LoadChampions(store_).value_or(TableBytes{});
+  const ChampionRecord record{NameBytes(ui_->EditName->text().toStdU32String()), info_};
+  const auto table = InsertRecord(stored, record);
+  if (!table) {
+    CurrentPrompter().ShowMessage(this, tr("Your result no longer ranks among the ten best."));
+    accept();
+    return;
+  }
+  if (!SaveChampions(store_, *table)) {
+    CurrentPrompter().ShowMessage(this, tr("Your result could not be stored."));
+    reject();
+    return;
+  }
+  accept();
+}
+
+}  // namespace morvane

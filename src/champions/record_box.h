@@ -1,0 +1,42 @@
+// The name entry for a result that enters the champions table.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "champions/champions_table.h"
+
+namespace Ui {
+class TRecordBox;
+}
+
+namespace morvane {
+
+class SettingsStore;
+
+// The result of the game that has just ended; level is 1 to 7.
+using TRecordInfo = ChampionResult;
+
+// Accepted once the record is in the stored table (or the table, as another running copy left
+// it, has no room for it any more); rejected on cancel, the close box, or a save the store
+// refused. Esc does nothing.
+class TRecordBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* parent = nullptr);
+  ~TRecordBox() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void EditNameChange();
+  void OKBtnClick();
+
+  std::unique_ptr<Ui::TRecordBox> ui_;
+  SettingsStore& store_;
+  TRecordInfo info_;
+};
+
+}  // namespace morvane

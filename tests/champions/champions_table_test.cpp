@@ -1,0 +1,260 @@
+#include "champions/champions_table.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+ChampionRecord Rec(std::string name, int red, int blue, int level) {
+  return {std::move(name),
+          {static_cast<std::int8_t>(red), static_cast<std::int8_t>(blue),
+           static_cast<std::int8_t>(level)}};
+}
+
+ChampionResult Res(int red, int blue, int level) {
+  return Rec("", red, blue, level).result;
+}
+
+TableBytes Bytes(std::string_view text) {
+  return TableBytes(text.begin(), text.end());
+}
+
+// Ten records, best first: levels 7 down to 3, two of each, ratios falling within a level.
+std::vector<ChampionRecord> FullTable() {
+  return {Rec("Ann", 40, 2, 7), Rec("Bob", 20, 9, 7), Rec("Cy", 30, 5, 6),  Rec("Di", 10, 9, 6),
+          Rec("Ed", 25, 4, 5),  Rec("Flo", 5, 3, 5),  Rec("Gus", 33, 1, 4), Rec("Hal", 9, 9, 4),
+          Rec("Ida", 12, 2, 3), Rec("Jo", 3, 8, 3)};
+}
+
+TEST(ChampionsTableWalk, ReadsWellFormedTables) {
+  EXPECT_TRUE(WalkRecords({}).empty());
+
+  const TableBytes one = EncodeRecords(std::vector{Rec("A", 12, 3, 2)});
+  EXPECT_EQ(one, Bytes(std::string_view("A\0\x0c\x03\x02", 5)));
+  EXPECT_EQ(WalkRecords(one), std::vector{Rec("A", 12, 3, 2)});
+
+  std::vector<ChampionRecord> ten;
+  for (int i = 0; i < 10; ++i) ten.push_back(Rec(std::string(24, 'a' + i), 49 - i, i, 7));
+  const TableBytes full = EncodeRecords(ten);
+  EXPECT_EQ(full.size(), 280u);
+  EXPECT_EQ(WalkRecords(full), ten);
+
+  // Zero counts are not taken for the end of a name.
+  const std::vector zeros{Rec("Zed", 0, 0, 1), Rec("Yo", 0, 49, 1), Rec("X", 49, 0, 1)};
+  EXPECT_EQ(WalkRecords(EncodeRecords(zeros)), zeros);
+}
+
+TEST(ChampionsTableWalk, DamagedValuesKeepTheirWholeRecords) {
+  const TableBytes two = EncodeRecords(std::vector{Rec("Ann", 5, 1, 3), Rec("Bo", 2, 2, 1)});
+  auto withTail = [&](std::string_view tail) {
+    TableBytes bytes = two;
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+  };
+  std::vector<ChampionRecord> eleven;
+  for (int i = 0; i < 11; ++i) eleven.push_back(Rec(std::string(1, 'a' + i), 11 - i, 0, 4));
+  const struct {
+    const char* what;
+    TableBytes value;
+    std::vector<ChampionRecord> records;
+  } cases[] = {
+      {"a lone zero byte", Bytes(std::string_view("\0", 1)), {}},
+      {"a name without its zero", Bytes("Anonymous"), {}},
+      {"cut inside the counts", TableBytes(two.begin(), two.end() - 1), {Rec("Ann", 5, 1, 3)}},
+      {"cut inside the name", TableBytes(two.begin(), two.begin() + 8), {Rec("Ann", 5, 1, 3)}},
+      {"trailing name without zero", withTail("Carl"), WalkRecords(two)},
+      {"trailing zero and two counts", withTail(std::string_view("C\0\1\2", 4)), WalkRecords(two)},
+      {"an empty name", Bytes(std::string_view("\0\1\2\3", 4)), {Rec("", 1, 2, 3)}},
+      {"eleven records", EncodeRecords(eleven), {eleven.begin(), eleven.begin() + 10}},
+      {"counts out of range",
+       Bytes(std::string_view("N\0\xff\x80\x7f", 5)),
+       {Rec("N", -1, -128, 127)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WalkRecords(c.value), c.records) << c.what;
+  }
+}
+
+TEST(ChampionsTableScramble, IsUndoneByUnscramble) {
+  // A plain byte equal to the one before it is stored as zero; the first byte carries the key.
+  TableBytes bytes = Bytes(std::string_view("AA\0\0\7", 5));
+  Scramble(bytes);
+  EXPECT_EQ(bytes, (TableBytes{'A' ^ kScrambleKey, 0, 'A', 0, 7}));
+  Unscramble(bytes);
+  EXPECT_EQ(bytes, Bytes(std::string_view("AA\0\0\7", 5)));
+
+  TableBytes empty;
+  Scramble(empty);
+  EXPECT_TRUE(empty.empty());
+
+  std::mt19937 random(7);
+  for (int n = 1; n <= 300; ++n) {
+    TableBytes plain(n);
+    for (auto& b : plain) b = static_cast<std::uint8_t>(random());
+    TableBytes stored = plain;
+    Scramble(stored);
+    EXPECT_NE(stored, plain) << n;
+    Unscramble(stored);
+    EXPECT_EQ(stored, plain) << n;
+  }
+}
+
+TEST(ChampionsTableRanking, RatiosCompareExactly) {
+  EXPECT_FALSE(Outranks(Res(30, 19, 4), Res(27, 17, 4)));  // 30/20 = 27/18
+  EXPECT_FALSE(Outranks(Res(27, 17, 4), Res(30, 19, 4)));
+  EXPECT_TRUE(Outranks(Res(31, 19, 4), Res(27, 17, 4)));
+  EXPECT_TRUE(Outranks(Res(1, 0, 4), Res(0, 0, 4)));  // the divisor is blue + 1
+  EXPECT_FALSE(Outranks(Res(0, 49, 4), Res(0, 0, 4)));
+  EXPECT_TRUE(Outranks(Res(0, 49, 3), Res(49, 0, 2)));  // the level decides first
+}
+
+TEST(ChampionsTableRanking, ResultsEnterInTheirRank) {
+  const auto full = FullTable();
+  auto with = [&](std::vector<ChampionRecord> records, int at, ChampionRecord record) {
+    records.insert(records.begin() + at, std::move(record));
+    if (records.size() > 10) records.pop_back();
+    return records;
+  };
+  const std::vector<ChampionRecord> none;
+  const std::vector twoEqual{Rec("Old", 30, 19, 3), Rec("Mid", 27, 17, 3), Rec("Low", 1, 9, 3)};
+  const struct {
+    const char* what;
+    std::vector<ChampionRecord> table;
+    ChampionRecord entry;
+    std::optional<int> rank;
+    std::vector<ChampionRecord> after;  // empty when the result does not enter
+  } cases[] = {
+      {"no table", none, Rec("New", 20, 29, 1), 0, {Rec("New", 20, 29, 1)}},
+      {"no table, red 0", none, Rec("New", 0, 49, 1), 0, {Rec("New", 0, 49, 1)}},
+      {"fewer than ten, outranks none", twoEqual, Rec("New", 0, 3, 2), 3,
+       with(twoEqual, 3, Rec("New", 0, 3, 2))},
+      {"full, all records higher", full, Rec("New", 49, 0, 2), std::nullopt, {}},
+      {"full, enters fourth", full, Rec("New", 20, 7, 6), 3, with(full, 3, Rec("New", 20, 7, 6))},
+      {"full, equal to the tenth", full, Rec("New", 3, 8, 3), std::nullopt, {}},
+      {"equal ratio stays behind", twoEqual, Rec("New", 3, 1, 3), 2,
+       with(twoEqual, 2, Rec("New", 3, 1, 3))},
+      {"level before ratio",
+       std::vector{Rec("Max", 49, 0, 2)},
+       Rec("New", 0, 49, 3),
+       0,
+       {Rec("New", 0, 49, 3), Rec("Max", 49, 0, 2)}},
+  };
+  for (const auto& c : cases) {
+    const TableBytes table = EncodeRecords(c.table);
+    EXPECT_EQ(RankOf(table, c.entry.result), c.rank) << c.what;
+    const auto next = InsertRecord(table, c.entry);
+    if (c.after.empty()) {
+      EXPECT_FALSE(next) << c.what;
+    } else {
+      ASSERT_TRUE(next) << c.what;
+      EXPECT_EQ(WalkRecords(*next), c.after) << c.what;
+    }
+  }
+}
+
+TEST(ChampionsTableRanking, InsertSplicesTheOldBytes) {
+  const auto full = FullTable();
+  const TableBytes old = EncodeRecords(full);
+  const auto next = InsertRecord(old, Rec("Newcomer", 20, 7, 6));
+  ASSERT_TRUE(next);
+  // Before the fourth record, the new record, then the old bytes up to the end of the ninth.
+  const auto fourth = old.begin() + static_cast<long>(EncodeRecords({full.data(), 3}).size());
+  const auto ninthEnd = old.end() - static_cast<long>(EncodeRecords({&full.back(), 1}).size());
+  TableBytes expected(old.begin(), fourth);
+  const TableBytes record = Bytes(std::string_view("Newcomer\0\x14\x07\x06", 12));
+  expected.insert(expected.end(), record.begin(), record.end());
+  expected.insert(expected.end(), fourth, ninthEnd);
+  EXPECT_EQ(*next, expected);
+}
+
+TEST(ChampionsTableRanking, DamagedTablesRankOnTheirWholeRecords) {
+  // Cut short: the tail is dropped when the new table is built.
+  TableBytes cut = EncodeRecords(std::vector{Rec("Ann", 5, 1, 3)});
+  cut.insert(cut.end(), {'B', 'o', 0, 9});
+  auto next = InsertRecord(cut, Rec("New", 1, 1, 3));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(WalkRecords(*next), (std::vector{Rec("Ann", 5, 1, 3), Rec("New", 1, 1, 3)}));
+  EXPECT_EQ(next->size(), 14u);
+
+  // Eleven records: the eleventh is never ranked against, and the table shrinks back to ten.
+  auto eleven = FullTable();
+  eleven.push_back(Rec("Kim", 1, 40, 1));
+  const TableBytes elevenBytes = EncodeRecords(eleven);
+  EXPECT_FALSE(RankOf(elevenBytes, Res(2, 40, 1)));
+  next = InsertRecord(elevenBytes, Rec("New", 49, 0, 7));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(WalkRecords(*next).size(), 10u);
+  EXPECT_EQ(WalkRecords(*next).front(), Rec("New", 49, 0, 7));
+}
+
+TEST(ChampionsTableNames, AreOneBytePerCharacter) {
+  const struct {
+    std::u32string name;
+    std::string bytes;
+  } cases[] = {
+      {U"Anonymous", "Anonymous"},
+      {U"   ", "   "},
+      {U"Zo\u00eb \u00ff", "Zo\xeb \xff"},
+      {U"\u65e5\u672c", "??"},
+      {U"a\U0001F600b", "a?b"},
+      {std::u32string(U"x\0y", 3), "x?y"},
+      {std::u32string(30, U'n'), std::string(24, 'n')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameBytes(c.name), c.bytes) << c.bytes;
+  }
+}
+
+// Random and truncated values: the walk reads only whole records that lie inside the value, and a
+// table built from any value is well formed.
+TEST(ChampionsTableFuzz, AnyValueReadsAndRebuildsSafely) {
+  std::mt19937 random(20240611);
+  const TableBytes valid = EncodeRecords(FullTable());
+  for (int round = 0; round < 20000; ++round) {
+    TableBytes value;
+    if (round % 4 == 0) {
+      value.assign(valid.begin(), valid.begin() + static_cast<long>(random() % (valid.size() + 1)));
+    } else {
+      value.resize(random() % 320);
+      // Many zeros, so that names end and records form.
+      for (auto& b : value) b = random() % 3 == 0 ? 0 : static_cast<std::uint8_t>(random());
+    }
+    const auto records = WalkRecords(value);
+    ASSERT_LE(records.size(), 10u);
+    // The records re-encode to exactly the leading bytes of the value.
+    const TableBytes encoded = EncodeRecords(records);
+    ASSERT_LE(encoded.size(), value.size());
+    ASSERT_TRUE(std::equal(encoded.begin(), encoded.end(), value.begin())) << round;
+
+    const ChampionRecord entry = Rec("Fuzz", random() % 50, random() % 50, 1 + random() % 7);
+    const auto rank = RankOf(value, entry.result);
+    const auto next = InsertRecord(value, entry);
+    ASSERT_EQ(rank.has_value(), next.has_value());
+    if (!next) {
+      ASSERT_EQ(records.size(), 10u);
+      continue;
+    }
+    // Every record in front of the new one holds its place against it; the next one is outranked.
+    for (int i = 0; i < *rank; ++i) ASSERT_FALSE(Outranks(entry.result, records[i].result));
+    if (*rank < static_cast<int>(records.size())) {
+      ASSERT_TRUE(Outranks(entry.result, records[*rank].result));
+    }
+    auto expected = records;
+    expected.insert(expected.begin() + *rank, entry);
+    if (expected.size() > 10) expected.pop_back();
+    ASSERT_EQ(WalkRecords(*next), expected) << round;
+    ASSERT_EQ(EncodeRecords(expected), *next) << round;
+
+    TableBytes stored = *next;
+    Scramble(stored);
+    Unscramble(stored);
+    ASSERT_EQ(stored, *next) << round;
+  }
+}
+
+}  // namespace
+}  // namespace morvane

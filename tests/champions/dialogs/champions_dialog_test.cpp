@@ -1,0 +1,335 @@
+#include "champions/champions_dialog.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "champions/settings_store.h"
+#include "dialog_helpers.h"
+#include "fake_prompter.h"
+#include "temp_settings.h"
+
+namespace morvane {
+
+namespace {
+
+// Every cell of the grid, row by row, cells separated by '|'.
+QStringList GridRows(QTableWidget& grid) {
+  QStringList rows;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const QTableWidgetItem* item = grid.item(row, column);
+      cells << (item ? item->text() : QString());
+    }
+    rows << cells.join('|');
+  }
+  return rows;
+}
+
+QStringList EmptyGrid() {
+  QStringList rows{"N|Name|Red|Blue|Level"};
+  for (int row = 1; row <= 10; ++row) rows << QString("%1||||").arg(row);
+  return rows;
+}
+
+}  // namespace
+
+class ChampionsDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    settings_.emplace();
+    QVERIFY(settings_->IsValid());
+    store_.emplace();
+    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
+    mainWindow_.emplace();
+    mainWindow_->setGeometry(100, 60, 402, 300);
+  }
+  void cleanup() {
+    mainWindow_.reset();
+    store_.reset();
+    settings_.reset();
+  }
+
+  void formHasItsControlsInPlace() {
+    TFChampions dialog(*store_, &*mainWindow_);
+    QCOMPARE(dialog.windowTitle(), QString("Champions"));
+    QCOMPARE(dialog.size(), QSize(373, 201));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(
+        !(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    auto& ok = Child<QPushButton>(dialog, "OKBtn");
+    auto& clear = Child<QPushButton>(dialog, "ClearBtn");
+    auto& grid = Child<QTableWidget>(dialog, "StringGrid");
+    QCOMPARE(ok.geometry(), QRect(288, 168, 81, 25));
+    QCOMPARE(ok.text(), QString("OK"));
+    QVERIFY(ok.isDefault());
+    QCOMPARE(clear.geometry(), QRect(288, 128, 81, 25));
+    QCOMPARE(clear.text(), QString("Clear"));
+    QCOMPARE(grid.geometry(), QRect(0, 8, 281, 191));
+    QCOMPARE(grid.columnCount(), 5);
+    QCOMPARE(grid.rowCount(), 11);
+    QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(grid.showGrid());
+
+    // Each section holds its cell and the one-pixel line after it; the frame is two pixels.
+    const int widths[] = {16, 130, 43, 41, 42};
+    for (int column = 0; column < 5; ++column)
+      QCOMPARE(grid.columnWidth(column), widths[column] + 1);
+    for (int row = 0; row < 11; ++row) QCOMPARE(grid.rowHeight(row), 17);
+    QCOMPARE(grid.frameWidth(), 2);
+
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), &ok);
+    QCOMPARE(ok.nextInFocusChain(), &clear);
+    QCOMPARE(clear.nextInFocusChain(), &grid);
+    dialog.reject();
+  }
+
+  void okAndEnterAcceptTheCloseBoxRejects_data() {
+    QTest::addColumn<int>("how");  // 0 OK, 1 Enter, 2 close box
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << 0 << int(QDialog::Accepted);
+    QTest::newRow("Enter") << 1 << int(QDialog::Accepted);
+    QTest::newRow("close box") << 2 << int(QDialog::Rejected);
+  }
+  void okAndEnterAcceptTheCloseBoxRejects() {
+    QFETCH(int, how);
+    QFETCH(int, result);
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (how == 0) Press(dialog, "OKBtn");
+    if (how == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (how == 2) QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
+    QVERIFY(store_->DataSize("Data") > 0);
+  }
+
+  // Outer sizes, halves truncated toward zero, also for a main window smaller than the dialog.
+  // Both windows have the same frame, so the offsets follow from the client sizes alone.
+  void opensCentredOnTheMainWindow_data() {
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<QPoint>("offset");  // from the main window's outer top left
+    QTest::newRow("larger") << QRect(100, 60, 402, 300) << QPoint(14, 49);
+    QTest::newRow("even differences") << QRect(50, 50, 403, 301) << QPoint(15, 50);
+    QTest::newRow("smaller") << QRect(300, 200, 100, 50) << QPoint(-136, -75);
+  }
+  void opensCentredOnTheMainWindow() {
+    QFETCH(QRect, mainWindow);
+    QFETCH(QPoint, offset);
+    mainWindow_->setGeometry(mainWindow);
+    mainWindow_->show();
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    QCOMPARE(dialog.frameGeometry().size() - dialog.size(),
+             mainWindow_->frameGeometry().size() - mainWindow_->size());
+    QCOMPARE(dialog.frameGeometry().topLeft(), mainWindow_->frameGeometry().topLeft() + offset);
+    dialog.reject();
+  }
+
+  void noTableShowsOnlyTheHeaders() {
+    TFChampions dialog(*store_, &*mainWindow_);
+    QCOMPARE(GridRows(Child<QTableWidget>(dialog, "StringGrid")), EmptyGrid());
+    QVERIFY(!Child<QPushButton>(dialog, "ClearBtn").isEnabled());
+  }
+
+  void recordsFillTheRowsInTableOrder() {
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    {
+      TFChampions dialog(*store_, &*mainWindow_);
+      QStringList expected = EmptyGrid();
+      expected[1] = "1|Solo|12|0|4";
+      QCOMPARE(GridRows(Child<QTableWidget>(dialog, "StringGrid")), expected);
+      QVERIFY(Child<QPushButton>(dialog, "ClearBtn").isEnabled());
+    }
+
+    std::vector<ChampionRecord> ten;
+    QStringList expected{"N|Name|Red|Blue|Level"};
+    for (int i = 0; i < 10; ++i) {
+      const std::string name = std::string(24, 'a' + i);
+      ten.push_back(Rec(name, 49 - i, i, 7 - i / 2));
+      expected << QString("%1|%2|%3|%4|%5")
+                      .arg(i + 1)
+                      .arg(QString::fromStdString(name))
+                      .arg(49 - i)
+                      .arg(i)
+                      .arg(7 - i / 2);
+    }
+    QVERIFY(StoreRecords(*store_, ten));
+    TFChampions dialog(*store_, &*mainWindow_);
+    QCOMPARE(GridRows(Child<QTableWidget>(dialog, "StringGrid")), expected);
+  }
+
+  void gridSelectsWholeRowsAndShowsNoScrollBars() {
+    QVERIFY(StoreRecords(*store_, {Rec("A", 1, 1, 1), Rec("B", 1, 2, 1), Rec("C", 1, 3, 1)}));
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    auto& grid = Child<QTableWidget>(dialog, "StringGrid");
+    const QImage image = dialog.grab().toImage();
+    QCOMPARE(image.size(), QSize(373, 201));
+    QVERIFY(!grid.horizontalScrollBar()->isVisible());
+    QVERIFY(!grid.verticalScrollBar()->isVisible());
+    // Every column and row fits the viewport exactly.
+    QCOMPARE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    QCOMPARE(grid.verticalHeader()->length(), grid.viewport()->height());
+
+    // The row numbers are cut at the narrow first column, never elided: "10" carries more ink than
+    // "1".
+    auto ink = [&](int row) {
+      const QImage cell =
+          grid.viewport()->grab(grid.visualRect(grid.model()->index(row, 0))).toImage();
+      int dark = 0;
+      for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) dark += qGray(cell.pixel(x, y)) < 128;
+      }
+      return dark;
+    };
+    QVERIFY(ink(1) > 0);
+    QVERIFY2(ink(10) > ink(1), qPrintable(QString("%1 %2").arg(ink(10)).arg(ink(1))));
+
+    auto centre = [&](int row, int column) {
+      return grid.visualRect(grid.model()->index(row, column)).center();
+    };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(1, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(3, 1));
+    QList<int> rows;
+    for (const QModelIndex& index : grid.selectionModel()->selectedRows(1)) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, QList<int>({1, 2, 3}));
+    // The header cells never join a selection, and nothing opens for editing.
+    QVERIFY(!grid.item(0, 1)->isSelected());
+    QVERIFY(!grid.item(2, 0)->isSelected());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centre(2, 1));
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    QTest::keyClicks(grid.viewport(), "zz");
+    QVERIFY(!grid.viewport()->findChild<QLineEdit*>());
+    QCOMPARE(grid.item(2, 1)->text(), QString("B"));
+    dialog.reject();
+  }
+
+  // Whatever "Data" holds, the grid shows its whole records, ten at most, and Clear can remove it.
+  void damagedTablesShowTheirWholeRecords_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("rows");
+    std::vector<ChampionRecord> eleven;
+    for (int i = 0; i < 11; ++i) eleven.push_back(Rec(std::string(1, 'a' + i), 11 - i, 0, 4));
+    const TableBytes elevenBytes = EncodeRecords(eleven);
+    const TableBytes one = EncodeRecords(std::vector{Rec("Ann", 5, 1, 3)});
+    QTest::newRow("zero length") << QByteArray() << 0;
+    QTest::newRow("eleven records")
+        << QByteArray(reinterpret_cast<const char*>(elevenBytes.data()), elevenBytes.size()) << 10;
+    QTest::newRow("cut inside the second")
+        << QByteArray(reinterpret_cast<const char*>(one.data()), one.size()) +
+               QByteArray("Bo\0\1", 4)
+        << 1;
+    QTest::newRow("no zero at all") << QByteArray(300, 'x') << 0;
+  }
+  void damagedTablesShowTheirWholeRecords() {
+    QFETCH(QByteArray, plain);
+    QFETCH(int, rows);
+    QVERIFY(SaveChampions(*store_, TableBytes(plain.begin(), plain.end())));
+    TFChampions dialog(*store_, &*mainWindow_);
+    const QStringList grid = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+    const QStringList empty = EmptyGrid();
+    for (int row = 1; row <= 10; ++row) {
+      QCOMPARE(grid[row] != empty[row], row <= rows);
+    }
+    if (rows == 10) QCOMPARE(grid[10], QString("10|j|2|0|4"));
+    QVERIFY(Child<QPushButton>(dialog, "ClearBtn").isEnabled());
+  }
+
+  void clearAnsweredNoChangesNothing() {
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    const auto before = store_->ReadBytes("Data");
+    FakePrompter prompter;
+    prompter.yes = false;
+    QStringList during;
+    prompter.answers.push_back([&](QDialog& dialog) {
+      Press(dialog, "ClearBtn");
+      QVERIFY(dialog.isVisible());
+      during = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+      Press(dialog, "OKBtn");
+    });
+    ShowChampions(&*mainWindow_, *store_);
+    QCOMPARE(prompter.events,
+             QStringList({"exec TFChampions", "beep",
+                          "ask Warning! To clear informations about the champions?"}));
+    QCOMPARE(during[1], QString("1|Solo|12|0|4"));
+    QCOMPARE(store_->ReadBytes("Data"), before);
+  }
+
+  void clearAnsweredYesDeletesTheTable() {
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    FakePrompter prompter;
+    prompter.yes = true;
+    int result = -1;
+    prompter.answers.push_back([&](QDialog& dialog) {
+      Press(dialog, "ClearBtn");
+      result = dialog.result();
+    });
+    QStringList reopened;
+    bool clearEnabled = true;
+    prompter.answers.push_back([&](QDialog& dialog) {
+      reopened = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+      clearEnabled = Child<QPushButton>(dialog, "ClearBtn").isEnabled();
+      Press(dialog, "OKBtn");
+    });
+    ShowChampions(&*mainWindow_, *store_);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(store_->DataSize("Data"), -1);
+    ShowChampions(&*mainWindow_, *store_);
+    QCOMPARE(prompter.events,
+             QStringList({"exec TFChampions", "beep",
+                          "ask Warning! To clear informations about the champions?",
+                          "exec TFChampions"}));
+    QCOMPARE(reopened, EmptyGrid());
+    QVERIFY(!clearEnabled);
+  }
+
+  void refusedClearTellsThePlayerAndStaysOpen() {
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    const auto before = store_->ReadBytes("Data");
+    FakePrompter prompter;
+    prompter.yes = true;
+    bool open = false;
+    prompter.answers.push_back([&](QDialog& dialog) {
+      {
+        WritesRefused refused;
+        Press(dialog, "ClearBtn");
+      }
+      open = dialog.isVisible();
+      Press(dialog, "OKBtn");
+    });
+    ShowChampions(&*mainWindow_, *store_);
+    QVERIFY(open);
+    QCOMPARE(prompter.events.last(), QString("message The champions could not be cleared."));
+    QCOMPARE(store_->ReadBytes("Data"), before);
+    SettingsStore reopened;
+    QVERIFY(reopened.OpenKey(SettingsStore::kKeyPath, false));
+    QCOMPARE(reopened.ReadBytes("Data"), before);
+  }
+
+ private:
+  std::optional<TempSettings> settings_;
+  std::optional<SettingsStore> store_;
+  std::optional<QWidget> mainWindow_;
+};
+
+int RunChampionsDialogTests(int argc, char** argv) {
+  ChampionsDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace morvane
+
+#include "champions_dialog_test.moc"

@@ -1,0 +1,85 @@
+// Small builders and finders shared by the dialog tests.
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <optional>
+#include <vector>
+
+#include "champions/champions_storage.h"
+#include "champions/champions_table.h"
+#include "champions/settings_store.h"
+#include "game/board.h"
+
+namespace morvane {
+
+inline ChampionRecord Rec(std::string name, int red, int blue, int level) {
+  return {std::move(name),
+          {static_cast<std::int8_t>(red), static_cast<std::int8_t>(blue),
+           static_cast<std::int8_t>(level)}};
+}
+
+inline bool StoreRecords(SettingsStore& store, const std::vector<ChampionRecord>& records) {
+  return SaveChampions(store, EncodeRecords(records));
+}
+
+// The stored records; nothing when there is no table.
+inline std::optional<std::vector<ChampionRecord>> StoredRecords(SettingsStore& store) {
+  const auto table = LoadChampions(store);
+  if (!table) return std::nullopt;
+  return WalkRecords(*table);
+}
+
+// A readable form for comparisons: "Ann 40/2 L7, Bob 20/9 L7", or "no table".
+inline QString Describe(const std::optional<std::vector<ChampionRecord>>& records) {
+  if (!records) return "no table";
+  QStringList parts;
+  for (const auto& r : *records) {
+    parts << QString("%1 %2/%3 L%4")
+                 .arg(QString::fromLatin1(r.name))
+                 .arg(r.result.red)
+                 .arg(r.result.blue)
+                 .arg(r.result.level);
+  }
+  return parts.join(", ");
+}
+
+inline BoardCells BoardWith(int red, int blue) {
+  BoardCells board{};
+  for (int i = 0; i < red; ++i) board[i] = kRed;
+  for (int i = 0; i < blue; ++i) board[kCells - 1 - i] = kBlue;
+  return board;
+}
+
+template <typename T>
+T& Child(QDialog& dialog, const char* name) {
+  T* child = dialog.findChild<T*>(name);
+  if (!child) qFatal("no child %s", name);
+  return *child;
+}
+
+// Key presses that carry any text, one character (code point) each; QTest::keyClicks takes ASCII
+// only.
+inline void Type(QWidget* widget, const QString& text) {
+  for (char32_t c : text.toStdU32String()) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                        Qt::NoModifier);
+  }
+}
+
+// Types the name into the edit box of a name entry and presses OK.
+inline void EnterName(QDialog& box, const QString& name) {
+  auto& edit = Child<QLineEdit>(box, "EditName");
+  edit.clear();
+  Type(&edit, name);
+  QTest::mouseClick(&Child<QPushButton>(box, "OKBtn"), Qt::LeftButton);
+}
+
+inline void Press(QDialog& dialog, const char* button) {
+  QTest::mouseClick(&Child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+}  // namespace morvane

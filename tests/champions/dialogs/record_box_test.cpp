@@ -1,0 +1,187 @@
+#include "champions/record_box.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "champions/settings_store.h"
+#include "dialog_helpers.h"
+#include "temp_settings.h"
+
+namespace morvane {
+
+class RecordBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    settings_.emplace();
+    QVERIFY(settings_->IsValid());
+    store_.emplace();
+    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
+  }
+  void cleanup() {
+    store_.reset();
+    settings_.reset();
+  }
+
+  void formHasItsControlsInPlace() {
+    TRecordBox box(*store_, {20, 5, 3});
+    QCOMPARE(box.windowTitle(), QString("You have entered Top Ten!"));
+    QCOMPARE(box.size(), QSize(280, 73));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    const struct {
+      const char* name;
+      QRect geometry;
+      QString text;
+    } controls[] = {
+        {"EditName", {104, 10, 169, 21}, "Anonymous"},
+        {"CanselBtn", {104, 40, 81, 25}, "&Cancel"},
+        {"OKBtn", {192, 40, 81, 25}, "&OK"},
+    };
+    for (const auto& c : controls) {
+      QWidget* widget = box.findChild<QWidget*>(c.name);
+      QVERIFY2(widget, c.name);
+      QCOMPARE(widget->geometry(), c.geometry);
+      QCOMPARE(widget->property("text").toString(), c.text);
+    }
+    // The label keeps its place and takes the width its text needs in the font at hand.
+    auto& label = Child<QLabel>(box, "Label1");
+    QCOMPARE(label.text(), QString("Enter your name:"));
+    QCOMPARE(label.pos(), QPoint(8, 14));
+    QVERIFY(label.width() >= label.sizeHint().width());
+    QCOMPARE(Child<QLineEdit>(box, "EditName").maxLength(), 24);
+    QVERIFY(Child<QPushButton>(box, "OKBtn").isDefault());
+    QVERIFY(Child<QPushButton>(box, "OKBtn").isEnabled());
+
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(QApplication::focusWidget(), &Child<QLineEdit>(box, "EditName"));
+    QCOMPARE(box.focusWidget()->nextInFocusChain(), &Child<QPushButton>(box, "CanselBtn"));
+    QCOMPARE(Child<QPushButton>(box, "CanselBtn").nextInFocusChain(),
+             &Child<QPushButton>(box, "OKBtn"));
+    box.reject();
+  }
+
+  // Over the middle of the desktop, by outer sizes, whatever the main window's place.
+  void opensCentredOnTheDesktop() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(30, 40, 402, 300);
+    mainWindow.show();
+    TRecordBox box(*store_, {20, 5, 3}, &mainWindow);
+    box.show();
+    const QRect screen = box.screen()->geometry();
+    const QRect outer = box.frameGeometry();
+    QCOMPARE(outer.size() - box.size(), mainWindow.frameGeometry().size() - mainWindow.size());
+    QCOMPARE(outer.topLeft(), QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                                     screen.y() + (screen.height() - outer.height()) / 2));
+    box.reject();
+  }
+
+  void typingReplacesTheOfferedName() {
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    Type(QApplication::focusWidget(), "Bo");
+    QCOMPARE(Child<QLineEdit>(box, "EditName").text(), QString("Bo"));
+    box.reject();
+  }
+
+  void okNeedsAName() {
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    auto& edit = Child<QLineEdit>(box, "EditName");
+    auto& ok = Child<QPushButton>(box, "OKBtn");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QVERIFY(edit.text().isEmpty());
+    QVERIFY(!ok.isEnabled());
+    // Enter does not get past a disabled OK.
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QVERIFY(box.isVisible());
+    QVERIFY(!StoredRecords(*store_));
+    QTest::keyClicks(&edit, "x");
+    QVERIFY(ok.isEnabled());
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QVERIFY(!ok.isEnabled());
+    box.reject();
+  }
+
+  void nameIsStoredAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("spaces only") << "   " << QByteArray("   ");
+    QTest::newRow("spaces around") << " Al " << QByteArray(" Al ");
+    QTest::newRow("cut at 24") << QString(30, 'w') << QByteArray(24, 'w');
+    QTest::newRow("latin-1") << QString::fromUtf8("Zoë") << QByteArray("Zo\xeb");
+    QTest::newRow("beyond latin-1") << QString::fromUtf8("Jan 日本") << QByteArray("Jan ??");
+  }
+  void nameIsStoredAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    // Enter presses the default button.
+    auto& edit = Child<QLineEdit>(box, "EditName");
+    edit.clear();
+    Type(&edit, typed);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    const auto records = StoredRecords(*store_);
+    QVERIFY(records);
+    QCOMPARE(records->size(), size_t{1});
+    QCOMPARE(QByteArray::fromStdString(records->front().name), stored);
+    QCOMPARE(records->front().result, (ChampionResult{20, 5, 3}));
+  }
+
+  void escapeDoesNotClose() {
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    QTest::keyClick(&Child<QLineEdit>(box, "EditName"), Qt::Key_Escape);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyClick(&Child<QPushButton>(box, "CanselBtn"), Qt::Key_Escape);
+    QVERIFY(box.isVisible());
+    box.reject();
+  }
+
+  void cancelAndCloseBoxWriteNothing_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("close box") << true;
+  }
+  void cancelAndCloseBoxWriteNothing() {
+    QFETCH(bool, byCloseBox);
+    QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
+    const auto before = store_->ReadBytes("Data");
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    if (byCloseBox) {
+      QVERIFY(box.close());
+    } else {
+      Press(box, "CanselBtn");
+    }
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    QCOMPARE(store_->ReadBytes("Data"), before);
+  }
+
+ private:
+  std::optional<TempSettings> settings_;
+  std::optional<SettingsStore> store_;
+};
+
+int RunRecordBoxTests(int argc, char** argv) {
+  RecordBoxTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace morvane
+
+#include "record_box_test.moc"
