@@ -70,5 +70,8 @@ fuzz: deps
 	cd $(FUZZ_DIR) && ./champions_table_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
 	  -workers=$(FUZZ_JOBS) -print_final_stats=1 corpus $(CURDIR)/tests/fuzz/corpus/champions_table
 
+run: build
+	@$(BUILD_DIR)/morvane
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

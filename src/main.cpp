@@ -1,0 +1,20 @@
+// The game: one window; closing it ends the program.
+#include <QApplication>
+#include <exception>
+
+#include "champions/prompter.h"
+#include "ui/main_form.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName("Telvik");
+  QApplication::setApplicationName("Morvane");
+  try {
+    TFormMain form;
+    form.show();
+    return app.exec();
+  } catch (const std::exception& error) {
+    morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
+    return 1;
+  }
+}

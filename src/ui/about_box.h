@@ -1,0 +1,28 @@
+// The About box: the logo inside a sunken edge, closed only by the window's own controls.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Centred on `owner`, not clamped to the screen.
+  explicit TAboutBox(QWidget* owner);
+  ~TAboutBox() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Only the window's own controls close it, not Esc.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::TAboutBox> ui_;
+  QPixmap LogoBitmap;
+};

@@ -1,0 +1,33 @@
+// The saved value "Config": window place, level and quick play packed into 32 bits.
+#pragma once
+
+#include <cstdint>
+
+namespace morvane {
+
+struct WindowConfig {
+  int left = 0;  // 14 bits, two's complement
+  int top = 0;   // 14 bits, two's complement
+  int level = 0;
+  bool quick = false;
+  bool operator==(const WindowConfig&) const = default;
+};
+
+std::uint32_t PackConfig(const WindowConfig& config);
+// Level bits 7 stand for no valid level and read as 0.
+WindowConfig UnpackConfig(std::uint32_t value);
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+// Where a window of outer size width x height opens for a saved place on a primary screen of
+// screenWidth x screenHeight. A place that leaves the window's right or bottom edge off the screen
+// centres it; so does one that would leave no part of it on the screen, which the 14-bit fields
+// produce for large saved values. Partly off the left or top edge is kept.
+ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int screenWidth,
+                          int screenHeight);
+
+}  // namespace morvane

@@ -1,0 +1,152 @@
+#include "main_form.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include "cursor_table.h"
+#include "ui_main_form.h"
+
+namespace {
+
+constexpr QSize kClientSize(402, 282);
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
+  ui_->setupUi(this);
+  CreateWorker();
+  SetUpWindow();
+  ConnectMenu();
+  LoadResources();
+  RestoreSettings();
+  // The original's create event: the first game, once everything above exists.
+  MNewClick();
+}
+
+TFormMain::~TFormMain() {
+  FormClose();
+}
+
+QWidget* TFormMain::ClientArea() const {
+  return ui_->ClientArea;
+}
+
+void TFormMain::SetUpWindow() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Pixel sizes, as the layout is in pixels; the family falls back where it is not installed.
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+  QFont title = font;
+  title.setPixelSize(24);
+  title.setBold(true);
+  title.setItalic(true);
+  ui_->Label11->setFont(title);
+
+  // Like the original's panel controls, these take their own clicks; the board never sees them.
+  for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
+    control->setAttribute(Qt::WA_NoMousePropagation);
+  ui_->ClientArea->installEventFilter(this);
+  timer_.setObjectName("Timer");
+  timer_.setInterval(500);
+  connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
+  adjustSize();
+}
+
+void TFormMain::ConnectMenu() {
+  auto* modes = new QActionGroup(this);
+  modes->addAction(ui_->M1Player1Computer);
+  modes->addAction(ui_->M2Players);
+  auto* levels = new QActionGroup(this);
+  for (QAction* level : {ui_->MLevel1, ui_->MLevel2, ui_->MLevel3, ui_->MLevel4, ui_->MLevel5,
+                         ui_->MLevel6, ui_->MLevel7})
+    levels->addAction(level);
+
+  connect(ui_->MNew, &QAction::triggered, this, &TFormMain::MNewClick);
+  connect(ui_->MCampions, &QAction::triggered, this, &TFormMain::MCampionsClick);
+  connect(ui_->MExit, &QAction::triggered, this, &TFormMain::MExitClick);
+  // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. Moves read
+  // the mark when they are put down, so one being shown finishes as it started.
+  connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
+  modeChecked_ = ui_->M1Player1Computer;
+  connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
+  connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
+}
+
+void TFormMain::LoadResources() {
+  // The resources live in a static library; this keeps the linker from dropping them.
+  Q_INIT_RESOURCE(morvane);
+  SpriteBitmap = QPixmap(":/pict.png");
+  const qreal ratio = devicePixelRatioF();
+  canvas_ = QPixmap(kClientSize * ratio);
+  canvas_.setDevicePixelRatio(ratio);
+  canvas_.fill(Qt::transparent);
+  morvane::LoadBoardCursors();
+  QIcon icon(":/icon.png");
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+}
+
+bool TFormMain::TwoPlayers() const {
+  return ui_->M2Players->isChecked();
+}
+
+bool TFormMain::QuickPlay() const {
+  return ui_->MQuickPlay->isChecked();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+// Runs once, whether the window is closed or only destroyed.
+void TFormMain::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  timer_.stop();
+  SaveSettings();
+  // Returns at once in every state of the worker; nothing is posted after it.
+  worker_->Stop();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ui_->ClientArea || closed_) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Paint:
+      FormPaint(static_cast<QPaintEvent*>(event)->rect());
+      return true;
+    case QEvent::MouseMove: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      FormMouseMove(at.x(), at.y());
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // The second click of a double click is a click like any other.
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      FormMouseDown(mouse->button(), at.x(), at.y());
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      FormMouseUp(mouse->button(), at.x(), at.y());
+      return true;
+    }
+    default:
+      return QMainWindow::eventFilter(watched, event);
+  }
+}

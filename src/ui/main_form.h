@@ -1,0 +1,95 @@
+// The main window: the score panel, the board, the menu and the one timer that drives each move.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <memory>
+
+#include "champions/settings_store.h"
+#include "game/game_state.h"
+#include "search/search_outcome.h"
+#include "search/thread_calc.h"
+
+namespace Ui {
+class TFormMain;
+}
+
+class TFormMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Throws morvane::StartupError when the settings store cannot be opened or written.
+  explicit TFormMain(QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  morvane::GameState& State() { return state_; }
+  QWidget* ClientArea() const;
+  QTimer& Timer() { return timer_; }
+  // A job is with the worker and its SearchDone has not run yet.
+  bool Searching() const { return searching_; }
+
+  // Drawing.
+  void DrawTile(int tile, int cell);
+  void DrawBoard();
+  void UpdateScores();
+
+  // Pointer input.
+  static int CellAt(int x, int y);
+  void UpdateHover(int x, int y);
+  void RefreshHover();
+
+  // Turns.
+  void TimerTick();
+  void FinishMove();
+  void CheckGameOver();
+  void NewGame();
+  // The worker's result, on the GUI thread.
+  void SearchDone(const morvane::SearchOutcome& outcome);
+
+  bool TwoPlayers() const;
+  bool QuickPlay() const;
+
+  // Menu commands.
+  void MNewClick();
+  void MCampionsClick();
+  void MExitClick();
+  void MTypeClick(QAction* sender);
+  void MLevelClick(QAction* sender);
+  void MAboutClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateWorker();
+  void SetUpWindow();
+  void ConnectMenu();
+  void LoadResources();
+  void RestoreSettings();
+  void WriteDefaultConfig();
+  void SaveSettings();
+  void FormClose();
+
+  void FormPaint(const QRect& exposed);
+  void FormMouseMove(int x, int y);
+  void FormMouseDown(Qt::MouseButton button, int x, int y);
+  void FormMouseUp(Qt::MouseButton button, int x, int y);
+  bool InputLive() const;
+  void SetCursorEntry(int index);
+  void PlaceMove();
+  void SetUpNewGame();
+  void StartSearch();
+
+  std::unique_ptr<Ui::TFormMain> ui_;
+  morvane::GameState state_;
+  std::unique_ptr<morvane::TThreadCalc> worker_;
+  QTimer timer_;
+  QPixmap SpriteBitmap;
+  QPixmap canvas_;  // the client area as last drawn; the paint event copies it
+  morvane::SettingsStore store_;
+  QAction* modeChecked_ = nullptr;
+  bool closed_ = false;
+  bool searching_ = false;
+};

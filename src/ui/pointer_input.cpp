@@ -1,0 +1,124 @@
+// The mouse: the cursor shows what a left click on the cell under it would do, and a click does it.
+#include <QCursor>
+#include <cstdlib>
+
+#include "cursor_table.h"
+#include "game/rules.h"
+#include "main_form.h"
+#include "tiles.h"
+
+using namespace morvane;
+
+namespace {
+
+struct Hover {
+  int cursor;
+  std::uint8_t action;
+};
+
+Hover HoverOver(const GameState& state, int cell) {
+  const std::uint8_t value = state.Board[cell];
+  if (value == state.Turn) return {crPoint, haSelect};
+  if (value != kEmpty) return {crStop, haNone};
+  if (state.Selected == kNoCell) {
+    return CanClone(state.Board, state.Turn, cell) ? Hover{crPlus, haClone} : Hover{crStop, haNone};
+  }
+  // With a piece selected no clone is offered: only its jumps.
+  return Distance(state.Selected, cell) == 2 ? Hover{crJump, haJump} : Hover{crStop, haNone};
+}
+
+}  // namespace
+
+int TFormMain::CellAt(int x, int y) {
+  if (x < kBoardLeft || x >= kBoardLeft + kTileSize * kSize || y < kBoardTop ||
+      y >= kBoardTop + kTileSize * kSize)
+    return kNoCell;
+  return CellIndex((y - kBoardTop) / kTileSize, (x - kBoardLeft) / kTileSize);
+}
+
+// Input is live while no move is shown and the side to move is a person.
+bool TFormMain::InputLive() const {
+  return state_.AnimStep == 0 && (state_.Turn == kRed || TwoPlayers());
+}
+
+void TFormMain::SetCursorEntry(int index) {
+  ClientArea()->setCursor(CursorAt(index));
+}
+
+void TFormMain::UpdateHover(int x, int y) {
+  if (!InputLive()) return;
+  const int cell = CellAt(x, y);
+  if (cell == kNoCell) {
+    SetCursorEntry(crArrow);
+    state_.HoverAction = haNone;
+    return;
+  }
+  const Hover hover = HoverOver(state_, cell);
+  SetCursorEntry(hover.cursor);
+  state_.HoverAction = hover.action;
+}
+
+void TFormMain::RefreshHover() {
+  const QPoint at = ClientArea()->mapFromGlobal(QCursor::pos());
+  UpdateHover(at.x(), at.y());
+}
+
+void TFormMain::FormMouseMove(int x, int y) {
+  UpdateHover(x, y);
+}
+
+void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
+  if (!InputLive() || button != Qt::LeftButton) return;
+  state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
+  if (state_.HoverAction != haSelect) return;
+  // Shows in advance the selection that a release on this cell makes.
+  DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
+  if (state_.Selected != kNoCell)
+    DrawTile(state_.Board[state_.Selected] == kRed ? 2 : 1, state_.Selected);
+}
+
+void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
+  if (!InputLive()) return;
+  if (button == Qt::RightButton) {
+    if (state_.Selected != kNoCell) {
+      state_.Selected = kNoCell;
+      RefreshHover();
+      DrawBoard();
+    }
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  const int cell = CellAt(x, y);
+  if (cell == kNoCell || cell != state_.FromCell) {
+    RefreshHover();
+    DrawBoard();
+    return;
+  }
+  switch (state_.HoverAction) {
+    case haSelect:
+      state_.Selected = state_.Selected == state_.FromCell ? kNoCell : state_.FromCell;
+      break;
+    case haClone:
+      PlaceMove();
+      break;
+    case haJump:
+      state_.Board[state_.Selected] = kEmpty;
+      state_.Selected = kNoCell;
+      PlaceMove();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormMain::PlaceMove() {
+  state_.ToCell = state_.FromCell;
+  state_.Board[state_.ToCell] = state_.Turn;
+  state_.HoverAction = haNone;
+  DrawBoard();
+  state_.Turn = static_cast<std::uint8_t>(OtherSide(state_.Turn));
+  SetCursorEntry(crHourGlass);
+  state_.AnimStep = QuickPlay() ? 9 : 3;
+  state_.ComputerDue = 1;
+  timer_.start();
+}

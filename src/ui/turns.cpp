@@ -1,0 +1,104 @@
+// From a move on the board to the next side's turn: the timer's steps, the end of a move, the
+// end-of-turn test and the new game.
+#include "champions/prompter.h"
+#include "game/rules.h"
+#include "game_over.h"
+#include "main_form.h"
+#include "tiles.h"
+#include "ui_main_form.h"
+
+using namespace morvane;
+
+void TFormMain::TimerTick() {
+  GameState& s = state_;
+  ++s.AnimStep;
+  if (s.AnimStep == 1) return;
+  if (s.AnimStep == 2) {
+    if (s.FromCell == kNoCell) {
+      s.Selected = s.ToCell;
+      s.Board[s.ToCell] = kBlue;
+      s.AnimStep = 3;  // a clone has no second step; the next tick draws the first frame
+    } else {
+      s.Selected = s.FromCell;
+    }
+    DrawBoard();
+    return;
+  }
+  if (s.AnimStep == 3) {
+    s.Board[s.FromCell] = kEmpty;
+    s.Selected = s.ToCell;
+    s.Board[s.ToCell] = kBlue;
+    DrawBoard();
+    return;
+  }
+  // Setting the interval restarts the period, so the frames come every 100 ms from here.
+  timer_.setInterval(100);
+  const Window window = Window3x3(s.ToCell);
+  const std::uint8_t mover = s.Board[s.ToCell];
+  if (s.AnimStep >= 9) {
+    for (int row = window.firstRow; row <= window.lastRow; ++row)
+      for (int col = window.firstCol; col <= window.lastCol; ++col)
+        if (s.Board[CellIndex(row, col)] != kEmpty) s.Board[CellIndex(row, col)] = mover;
+    FinishMove();
+    return;
+  }
+  bool drawn = false;
+  for (int row = window.firstRow; row <= window.lastRow; ++row) {
+    for (int col = window.firstCol; col <= window.lastCol; ++col) {
+      const int cell = CellIndex(row, col);
+      if (s.Board[cell] == kEmpty || s.Board[cell] == mover) continue;
+      DrawTile(FrameTile(mover, s.AnimStep), cell);
+      drawn = true;
+    }
+  }
+  if (!drawn) FinishMove();  // nothing to turn over
+}
+
+void TFormMain::FinishMove() {
+  timer_.stop();
+  timer_.setInterval(500);
+  state_.AnimStep = 0;
+  state_.Selected = kNoCell;
+  DrawBoard();
+  UpdateScores();
+  if (!TwoPlayers() && state_.ComputerDue == 0) state_.Turn = kRed;
+  RefreshHover();
+  // The end-of-turn test comes first: it clears ComputerDue when the game is over.
+  CheckGameOver();
+  if (!TwoPlayers() && state_.ComputerDue == 1) {
+    state_.ComputerDue = 0;
+    StartSearch();
+  }
+}
+
+void TFormMain::CheckGameOver() {
+  if (SideCanMove(state_.Board, state_.Turn)) return;
+  state_.ComputerDue = 0;
+  if (TwoPlayers()) {
+    CurrentPrompter().ShowMessage(this, "Game over!");
+    NewGame();
+  } else {
+    GameOverAgainstComputer(*this);
+  }
+}
+
+void TFormMain::NewGame() {
+  if (searching_) {
+    // The search unwinds and SearchDone sets up the new game.
+    state_.AbortSearch = 1;
+    return;
+  }
+  // A move still being shown would go on over the new position: it stops here.
+  timer_.stop();
+  timer_.setInterval(500);
+  state_.AnimStep = 0;
+  state_.ComputerDue = 0;
+  SetUpNewGame();
+}
+
+void TFormMain::SetUpNewGame() {
+  SetInitialPosition(state_);
+  ui_->LRedRat->setText("2");
+  ui_->LBlueRat->setText("2");
+  DrawBoard();
+}

@@ -1,0 +1,308 @@
+// The window as it opens: layout, menu, settings restored and saved, the board and the scores.
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/config_value.h"
+#include "ui/startup_error.h"
+#include "ui_fixture.h"
+
+using namespace morvane;
+using namespace morvane::test;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TemporaryStore> store_;
+
+  template <typename T>
+  static T* Child(TFormMain& form, const char* name) {
+    T* child = form.findChild<T*>(name);
+    if (!child) qFatal("no child %s", name);
+    return child;
+  }
+  static QAction* Action(TFormMain& form, const char* name) { return Child<QAction>(form, name); }
+  static int CheckedLevel(TFormMain& form) {
+    int checked = -1;
+    for (int i = 1; i <= 7; ++i) {
+      if (Action(form, qPrintable(QString("MLevel%1").arg(i)))->isChecked()) {
+        if (checked != -1) return -2;
+        checked = i;
+      }
+    }
+    return checked;
+  }
+  static QSize OuterSize(TFormMain& form) { return form.frameGeometry().size(); }
+
+ private slots:
+  void init() {
+    store_ = std::make_unique<TemporaryStore>();
+    QVERIFY(store_->valid());
+  }
+  void cleanup() { store_.reset(); }
+
+  void WindowAndControls() {
+    TFormMain form;
+    QCOMPARE(form.windowTitle(), QString("Morvane"));
+    QCOMPARE(form.ClientArea()->size(), QSize(402, 282));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    struct Control {
+      const char* name;
+      QRect geometry;
+      bool arrow;
+    };
+    const Control controls[] = {
+        {"Bevel1", {0, 0, 113, 282}, true},    {"Bevel2", {8, 56, 97, 73}, true},
+        {"LBlueRat", {56, 104, 25, 13}, true}, {"LRedRat", {56, 72, 25, 13}, true},
+        {"Label11", {13, 8, 87, 29}, true},    {"LBlue", {16, 104, 21, 13}, true},
+        {"Label1", {16, 72, 20, 13}, false},
+    };
+    const QObjectList stacking = form.ClientArea()->children();
+    int previous = -1;
+    for (const Control& control : controls) {
+      QWidget* widget = Child<QWidget>(form, control.name);
+      QCOMPARE(widget->parentWidget(), form.ClientArea());
+      QCOMPARE(widget->geometry(), control.geometry);
+      QCOMPARE(widget->testAttribute(Qt::WA_SetCursor), control.arrow);
+      if (control.arrow) QCOMPARE(widget->cursor().shape(), Qt::ArrowCursor);
+      const int index = static_cast<int>(stacking.indexOf(widget));
+      QVERIFY2(index > previous, control.name);  // bottom of the stacking order first
+      previous = index;
+    }
+    QCOMPARE(Child<QLabel>(form, "Label11")->text(), QString("Scores"));
+    QCOMPARE(Child<QLabel>(form, "Label11")->font().pixelSize(), 24);
+    QVERIFY(Child<QLabel>(form, "Label11")->font().bold());
+    QVERIFY(Child<QLabel>(form, "Label11")->font().italic());
+    QCOMPARE(Child<QLabel>(form, "LBlue")->text(), QString("Blue"));
+    QCOMPARE(Child<QLabel>(form, "Label1")->text(), QString("Red"));
+    QCOMPARE(form.font().pixelSize(), 11);
+
+    QTimer& timer = form.Timer();
+    QCOMPARE(timer.objectName(), QString("Timer"));
+    QVERIFY(!timer.isActive());
+    QCOMPARE(timer.interval(), 500);
+  }
+
+  void MenuBar() {
+    TFormMain form;
+    struct Item {
+      const char* name;
+      const char* text;
+      const char* shortcut;
+      bool checkable;
+    };
+    const Item items[] = {
+        {"MNew", "&New", "Ctrl+G", false},
+        {"MCampions", "&Champions", "", false},
+        {"MExit", "&Exit", "Ctrl+X", false},
+        {"M1Player1Computer", "Player and &computer", "", true},
+        {"M2Players", "Two &players", "", true},
+        {"MQuickPlay", "Quick play (no animated)", "", true},
+        {"MAbout", "&About programm", "", false},
+    };
+    for (const Item& item : items) {
+      QAction* action = Action(form, item.name);
+      QCOMPARE(action->text(), QString(item.text));
+      QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+      QCOMPARE(action->isCheckable(), item.checkable);
+    }
+    for (int i = 1; i <= 7; ++i) {
+      QAction* level = Action(form, qPrintable(QString("MLevel%1").arg(i)));
+      QCOMPARE(level->text(), QString("&%1").arg(i));
+      QVERIFY(level->actionGroup() && level->actionGroup()->isExclusive());
+    }
+    QVERIFY(Action(form, "M1Player1Computer")->isChecked());
+    QVERIFY(!Action(form, "M2Players")->isChecked());
+    QCOMPARE(Action(form, "M2Players")->actionGroup(),
+             Action(form, "M1Player1Computer")->actionGroup());
+    QVERIFY(!Action(form, "MQuickPlay")->actionGroup());
+
+    QStringList menus;
+    QStringList gameItems;
+    for (QAction* menu : form.menuBar()->actions()) menus << menu->text();
+    QCOMPARE(menus, QStringList({"&Game", "&Options", "Level", "&?"}));
+    for (QAction* item : Child<QMenu>(form, "MGame")->actions())
+      gameItems << (item->isSeparator() ? QString("-") : item->text());
+    QCOMPARE(gameItems, QStringList({"&New", "&Champions", "-", "&Exit"}));
+  }
+
+  void FirstRunWritesZeroAndDefaults() {
+    QVERIFY(!TemporaryStore::ReadConfig());
+    TFormMain form;
+    QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0));
+    QCOMPARE(CheckedLevel(form), 1);
+    QVERIFY(!Action(form, "MQuickPlay")->isChecked());
+    QCOMPARE(form.State().Level, 0);
+  }
+
+  void UnreadableConfigIsRewritten() {
+    {
+      SettingsStore store;
+      store.OpenKey(SettingsStore::kKeyPath, true);
+      store.WriteBytes("Config", "not a number");
+    }
+    TFormMain form;
+    QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0));
+    QCOMPARE(CheckedLevel(form), 1);
+  }
+
+  void RestoresAndSaves_data() {
+    QTest::addColumn<quint32>("saved");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("menuLevel");
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("zero") << 0u << QPoint(0, 0) << 1 << false;
+    QTest::newRow("100,50 MLevel3 quick") << 0xA00C8064u << QPoint(100, 50) << 3 << true;
+    QTest::newRow("-10,-5 MLevel7") << 0x6FFEFFF6u << QPoint(-10, -5) << 7 << false;
+  }
+  void RestoresAndSaves() {
+    QFETCH(quint32, saved);
+    QFETCH(QPoint, place);
+    QFETCH(int, menuLevel);
+    QFETCH(bool, quick);
+    TemporaryStore::WriteConfig(saved);
+    {
+      TFormMain form;
+      QCOMPARE(form.pos(), place);
+      QCOMPARE(CheckedLevel(form), menuLevel);
+      QCOMPARE(form.State().Level, menuLevel - 1);
+      QCOMPARE(Action(form, "MQuickPlay")->isChecked(), quick);
+      TemporaryStore::WriteConfig(0x12345);  // so the close must write it again
+      QVERIFY(form.close());
+    }
+    QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(saved));
+  }
+
+  void SavesWhatThePlayerChanged() {
+    {
+      TFormMain form;
+      form.move(100, 50);
+      Action(form, "MLevel3")->trigger();
+      Action(form, "MQuickPlay")->trigger();
+      Action(form, "M2Players")->trigger();
+      form.close();
+    }
+    QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0xA00C8064u));
+    TFormMain again;
+    QCOMPARE(again.pos(), QPoint(100, 50));
+    QCOMPARE(CheckedLevel(again), 3);
+    QVERIFY(again.findChild<QAction*>("MQuickPlay")->isChecked());
+    QVERIFY(again.findChild<QAction*>("M1Player1Computer")->isChecked());  // mode not saved
+  }
+
+  void LevelBitsSevenGiveLevelOne() {
+    TemporaryStore::WriteConfig(0x70000000u);
+    TFormMain form;
+    QCOMPARE(CheckedLevel(form), 1);
+    QCOMPARE(form.State().Level, 0);
+  }
+
+  void PlacesOffTheScreenAreCentred_data() {
+    QTest::addColumn<bool>("offRight");
+    QTest::newRow("left = SW - W") << true;
+    QTest::newRow("Left 9000, read back as -7384") << false;
+  }
+  void PlacesOffTheScreenAreCentred() {
+    QFETCH(bool, offRight);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QSize outer;
+    {
+      TFormMain probe;
+      outer = OuterSize(probe);
+    }
+    const int left = offRight ? screen.width() - outer.width() : 9000;
+    TemporaryStore::WriteConfig(PackConfig({left, 10, 0, false}));
+    TFormMain form;
+    QCOMPARE(form.pos(),
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+  }
+
+  void StoreThatCannotBeMadeFailsTheStart() {
+    // Below a device no folder can be made, whoever runs the test.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/settings");
+    QVERIFY_THROWS_EXCEPTION(StartupError, TFormMain());
+  }
+
+  void InitialBoardAndScores() {
+    TFormMain form;
+    for (int cell = 0; cell < kCells; ++cell) {
+      const int expected = (cell == 0 || cell == 48) ? 2 : (cell == 6 || cell == 42) ? 1 : 0;
+      QVERIFY2(ShowsTile(form, cell, expected),
+               qPrintable(QString("cell %1 shows %2").arg(cell).arg(TileShown(form, cell))));
+    }
+    QCOMPARE(Child<QLabel>(form, "LRedRat")->text(), QString("2"));
+    QCOMPARE(Child<QLabel>(form, "LBlueRat")->text(), QString("2"));
+  }
+
+  void SelectionTiles_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("selectedTile");
+    QTest::newRow("red at 24") << 24 << 4;
+    QTest::newRow("blue at 42") << 42 << 3;
+    QTest::newRow("empty cell 10") << 10 << 0;
+  }
+  void SelectionTiles() {
+    QFETCH(int, selected);
+    QFETCH(int, selectedTile);
+    TFormMain form;
+    GameState& state = form.State();
+    state.Board[24] = kRed;
+    state.Selected = static_cast<std::int8_t>(selected);
+    form.DrawBoard();
+    for (int cell = 0; cell < kCells; ++cell) {
+      const int plain = TileOfValue(state.Board[cell]);
+      const int expected = cell == selected ? selectedTile : plain;
+      QVERIFY2(ShowsTile(form, cell, expected),
+               qPrintable(QString("cell %1 shows %2").arg(cell).arg(TileShown(form, cell))));
+    }
+  }
+
+  void ScoresCountTheBoard_data() {
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("2 and 2") << 2 << 2;
+    QTest::newRow("red gone") << 0 << 17;
+    QTest::newRow("full board of red") << 49 << 0;
+    QTest::newRow("mixed") << 30 << 19;
+  }
+  void ScoresCountTheBoard() {
+    QFETCH(int, red);
+    QFETCH(int, blue);
+    TFormMain form;
+    BoardCells& board = form.State().Board;
+    board.fill(kEmpty);
+    for (int i = 0; i < red; ++i) board[i] = kRed;
+    for (int i = 0; i < blue; ++i) board[48 - i] = kBlue;
+    form.UpdateScores();
+    QCOMPARE(Child<QLabel>(form, "LRedRat")->text(), QString::number(red));
+    QCOMPARE(Child<QLabel>(form, "LBlueRat")->text(), QString::number(blue));
+  }
+
+  void DrawingShowsAtOnceAndRepaintKeepsIt() {
+    TFormMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.DrawTile(7, 24);
+    QVERIFY(ShowsTile(form, 24, 7));
+    form.ClientArea()->repaint();
+    QVERIFY(ShowsTile(form, 24, 7));  // the repaint shows the board as drawn
+    form.DrawBoard();
+    QVERIFY(ShowsTile(form, 24, 0));
+  }
+
+ private:
+  static int TileOfValue(std::uint8_t value) { return value == kEmpty ? 0 : value == kRed ? 2 : 1; }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

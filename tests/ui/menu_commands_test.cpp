@@ -1,0 +1,159 @@
+// The menu's commands, their short-cuts, and the About box.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QFrame>
+#include <QTest>
+#include <memory>
+
+#include "ui_fixture.h"
+
+using namespace morvane;
+using namespace morvane::test;
+
+class MenuCommandsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TemporaryStore> store_;
+  std::unique_ptr<RecordingPrompter> prompter_;
+  std::unique_ptr<TFormMain> form_;
+
+  TFormMain& form() { return *form_; }
+  GameState& state() { return form_->State(); }
+  QAction* Action(const QString& name) { return form_->findChild<QAction*>(name); }
+
+ private slots:
+  void init() {
+    store_ = std::make_unique<TemporaryStore>();
+    prompter_ = std::make_unique<RecordingPrompter>();
+    form_ = std::make_unique<TFormMain>();
+    QVERIFY(ShowForm(*form_));
+  }
+  void cleanup() {
+    form_.reset();
+    prompter_.reset();
+    store_.reset();
+  }
+
+  void ChoosingTheCheckedItemDoesNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("mode") << "M1Player1Computer";
+    QTest::newRow("level") << "MLevel1";
+  }
+  void ChoosingTheCheckedItemDoesNothing() {
+    QFETCH(QString, item);
+    ClickCell(form(), 1);
+    const BoardCells placed = state().Board;
+    Action(item)->trigger();
+    QVERIFY(Action(item)->isChecked());
+    QVERIFY(state().Board == placed);
+    QCOMPARE(state().Turn, kBlue);
+    QVERIFY(form().Timer().isActive());
+  }
+
+  void LevelItemsSetTheLevelAndStartANewGame_data() {
+    QTest::addColumn<int>("menuLevel");
+    for (int level = 2; level <= 7; ++level)
+      QTest::newRow(qPrintable(QString("MLevel%1").arg(level))) << level;
+  }
+  void LevelItemsSetTheLevelAndStartANewGame() {
+    QFETCH(int, menuLevel);
+    Action("M2Players")->trigger();
+    ClickCell(form(), 1);
+    Action(QString("MLevel%1").arg(menuLevel))->trigger();
+    QCOMPARE(int(state().Level), menuLevel - 1);
+    QVERIFY(Action(QString("MLevel%1").arg(menuLevel))->isChecked());
+    QVERIFY(!Action("MLevel1")->isChecked());
+    QCOMPARE(state().Board[1], kEmpty);
+    QCOMPARE(state().Turn, kRed);
+    QVERIFY(Action("M2Players")->isChecked());  // the mode stays
+  }
+
+  void ModeItemsStartANewGameThenMoveTheMark() {
+    ClickCell(form(), 1);
+    Action("M2Players")->trigger();
+    QVERIFY(Action("M2Players")->isChecked());
+    QVERIFY(!Action("M1Player1Computer")->isChecked());
+    QCOMPARE(state().Board[1], kEmpty);
+    QCOMPARE(state().Turn, kRed);
+    ClickCell(form(), 1);
+    Action("M1Player1Computer")->trigger();
+    QVERIFY(Action("M1Player1Computer")->isChecked());
+    QVERIFY(!Action("M2Players")->isChecked());
+    QCOMPARE(state().Board[1], kEmpty);
+  }
+
+  void QuickPlayOnDuringFramesLetsThatMoveFinishWithThem() {
+    Action("M2Players")->trigger();
+    state().Board[2] = kBlue;
+    form().DrawBoard();
+    ClickCell(form(), 1);
+    form().TimerTick();
+    QVERIFY(ShowsTile(form(), 2, 5));
+    Action("MQuickPlay")->trigger();
+    QVERIFY(Action("MQuickPlay")->isChecked());
+    form().TimerTick();
+    QVERIFY(ShowsTile(form(), 2, 6));
+    while (state().AnimStep != 0) form().TimerTick();
+    QCOMPARE(state().Board[2], kRed);
+    ClickCell(form(), 5);  // Blue's move: no frames now
+    QCOMPARE(int(state().AnimStep), 9);
+    Action("MQuickPlay")->trigger();
+    QVERIFY(!Action("MQuickPlay")->isChecked());
+  }
+
+  void ShortCuts() {
+    ClickCell(form(), 1);
+    QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(state().Board[1], kEmpty);
+    QCOMPARE(state().Turn, kRed);
+    form().move(100, 50);
+    Action("MLevel3")->trigger();
+    QTest::keyClick(&form(), Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!form().isVisible());
+    QCOMPARE(TemporaryStore::ReadConfig(),
+             std::optional<std::uint32_t>(100 | (50 << 14) | (2 << 28)));
+  }
+
+  void ChampionsOpensNothingYet() {
+    Action("MCampions")->trigger();
+    QCOMPARE(prompter_->dialogs, 0);
+    QVERIFY(prompter_->messages.isEmpty());
+  }
+
+  void AboutBox() {
+    form().move(200, 150);
+    bool checked = false;
+    prompter_->onDialog = [&](QDialog& box) {
+      QCOMPARE(box.windowTitle(), QString("About programm"));
+      QCOMPARE(box.size(), QSize(306, 82));
+      QCOMPARE(box.minimumSize(), box.maximumSize());
+      QVERIFY(!(box.windowFlags() & Qt::WindowMaximizeButtonHint));
+      QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
+      QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
+      QVERIFY(box.findChildren<QAbstractButton*>().isEmpty());
+      const QRect main = form().frameGeometry();
+      QCOMPARE(box.pos(), QPoint(main.x() + (main.width() - box.frameGeometry().width()) / 2,
+                                 main.y() + (main.height() - box.frameGeometry().height()) / 2));
+      auto* bevel = box.findChild<QFrame*>("Bevel1");
+      QVERIFY(bevel);
+      QCOMPARE(bevel->geometry(), QRect(0, 0, 306, 82));
+      QCOMPARE(bevel->frameShadow(), QFrame::Sunken);
+      const QImage shown =
+          box.grab(QRect(1, 1, 304, 80)).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage logo = QPixmap(":/logo.png").toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(logo.size(), QSize(304, 80));
+      QVERIFY(shown == logo);
+      box.show();
+      QTest::keyClick(&box, Qt::Key_Escape);
+      QVERIFY(box.isVisible());
+      checked = true;
+    };
+    Action("MAbout")->trigger();
+    QCOMPARE(prompter_->dialogs, 1);
+    QVERIFY(checked);
+  }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "menu_commands_test.moc"

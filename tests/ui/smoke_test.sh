@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the game under Xvfb with a home of its own, waits for its window, moves it, ends it with
+# Ctrl+X and checks that the place was saved in "Config".
+set -euo pipefail
+
+game=$1
+if [ -z "${SMOKE_INSIDE_X:-}" ]; then
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  SMOKE_INSIDE_X=1 QT_QPA_PLATFORM=xcb HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game"
+  exit $?
+fi
+
+"$game" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$window" ] || { echo "no window titled Morvane"; exit 1; }
+echo "window $window is up"
+
+xdotool windowmove --sync "$window" 100 50
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+x
+
+for _ in $(seq 1 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $pid 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
+wait $pid
+trap - EXIT
+
+conf="$XDG_CONFIG_HOME/Telvik/Morvane.conf"
+# Left 100, Top 50, level 1, quick play off.
+expected=$((100 | (50 << 14)))
+grep -qx "Config=$expected" "$conf" || { echo "Config not saved:"; cat "$conf"; exit 1; }
+echo "Config=$expected saved"
+
+# A store that cannot be created: the error shows in a message box and the program fails.
+XDG_CONFIG_HOME=/dev/null/config "$game" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$box" ] || { echo "no message box"; exit 1; }
+xdotool windowfocus --sync "$box"
+xdotool key Return
+status=0
+wait $pid || status=$?
+trap - EXIT
+[ "$status" -ne 0 ] || { echo "a failed start-up exited with 0"; exit 1; }
+echo "failed start-up exited with $status"

@@ -1,0 +1,295 @@
+// The timer's ticks, driven by hand: frames, captures, the end of a move, game over, new game.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "game/rules.h"
+#include "ui_fixture.h"
+
+using namespace morvane;
+using namespace morvane::test;
+
+namespace {
+
+constexpr int kAround24[] = {16, 17, 18, 23, 25, 30, 31, 32};
+
+}  // namespace
+
+class TurnsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TemporaryStore> store_;
+  std::unique_ptr<RecordingPrompter> prompter_;
+  std::unique_ptr<TFormMain> form_;
+
+  TFormMain& form() { return *form_; }
+  GameState& state() { return form_->State(); }
+  void Trigger(const char* name) { form_->findChild<QAction*>(name)->trigger(); }
+  QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
+
+  void SetBoard(std::initializer_list<int> red, std::initializer_list<int> blue) {
+    state().Board.fill(kEmpty);
+    for (int cell : red) state().Board[cell] = kRed;
+    for (int cell : blue) state().Board[cell] = kBlue;
+    form().DrawBoard();
+  }
+  void ExpectTiles(std::initializer_list<int> cells, int tile, const char* when) {
+    for (int cell : cells)
+      QVERIFY2(ShowsTile(form(), cell, tile), qPrintable(QString("%1: cell %2 shows %3, not %4")
+                                                             .arg(when)
+                                                             .arg(cell)
+                                                             .arg(TileShown(form(), cell))
+                                                             .arg(tile)));
+  }
+
+ private slots:
+  void init() {
+    store_ = std::make_unique<TemporaryStore>();
+    prompter_ = std::make_unique<RecordingPrompter>();
+    form_ = std::make_unique<TFormMain>();
+    QVERIFY(ShowForm(*form_));
+  }
+  void cleanup() {
+    form_.reset();
+    prompter_.reset();
+    store_.reset();
+  }
+
+  // A jump into 24 with all eight neighbours of the other side: five frames, then all turn.
+  void CaptureOfEight_data() {
+    QTest::addColumn<int>("mover");
+    QTest::addColumn<int>("firstFrame");
+    QTest::newRow("red mover") << int(kRed) << 5;
+    QTest::newRow("blue mover, two players") << int(kBlue) << 10;
+  }
+  void CaptureOfEight() {
+    QFETCH(int, mover);
+    QFETCH(int, firstFrame);
+    Trigger("M2Players");
+    const int other = OtherSide(mover);
+    state().Board.fill(kEmpty);
+    state().Board[10] = static_cast<std::uint8_t>(mover);
+    state().Board[44] = static_cast<std::uint8_t>(mover);
+    for (int cell : kAround24) state().Board[cell] = static_cast<std::uint8_t>(other);
+    state().Board[6] = static_cast<std::uint8_t>(other);  // so the game goes on
+    state().Turn = static_cast<std::uint8_t>(mover);
+    form().DrawBoard();
+
+    ClickCell(form(), 10);
+    ClickCell(form(), 24);
+    QCOMPARE(int(state().AnimStep), 3);
+    const std::uint8_t shownPiece = mover == kRed ? 2 : 1;
+    for (int frame = 0; frame < 5; ++frame) {
+      form().TimerTick();
+      QCOMPARE(int(state().AnimStep), 4 + frame);
+      QCOMPARE(form().Timer().interval(), 100);
+      QVERIFY(form().Timer().isActive());
+      ExpectTiles({16, 17, 18, 23, 25, 30, 31, 32}, firstFrame + frame, "frame");
+      ExpectTiles({24}, shownPiece, "mover");
+      ExpectTiles({10}, 0, "source");
+      for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), other);  // not yet turned
+    }
+    form().TimerTick();
+    for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), mover);
+    ExpectTiles({16, 17, 18, 23, 24, 25, 30, 31, 32}, shownPiece, "finished");
+    QCOMPARE(int(state().AnimStep), 0);
+    QVERIFY(!form().Timer().isActive());
+    QCOMPARE(form().Timer().interval(), 500);
+    QCOMPARE(int(state().Turn), other);
+    const QString moverCount = "10";  // 44, 24 and the eight turned
+    QCOMPARE(Score(mover == kRed ? "LRedRat" : "LBlueRat"), moverCount);
+    QCOMPARE(Score(mover == kRed ? "LBlueRat" : "LRedRat"), QString("1"));
+  }
+
+  void MoveThatCapturesNothingEndsAtTheFirstTick() {
+    Trigger("M2Players");
+    ClickCell(form(), 1);
+    const BoardCells placed = state().Board;
+    form().TimerTick();
+    QCOMPARE(int(state().AnimStep), 0);
+    QVERIFY(!form().Timer().isActive());
+    QVERIFY(state().Board == placed);
+    QCOMPARE(Score("LRedRat"), QString("3"));
+    QCOMPARE(state().Turn, kBlue);
+    // The pointer is evaluated again: Blue's pieces are now the ones to pick.
+    MoveTo(form(), CellCentre(6));
+    QVERIFY(CursorIs(form(), crPoint));
+  }
+
+  void QuickPlayAppliesAtTheFirstTick() {
+    Trigger("MQuickPlay");
+    Trigger("M2Players");
+    SetBoard({0, 48}, {2, 8, 6, 42});
+    ClickCell(form(), 1);
+    QCOMPARE(int(state().AnimStep), 9);
+    form().TimerTick();
+    QCOMPARE(state().Board[2], kRed);
+    QCOMPARE(state().Board[8], kRed);
+    QCOMPARE(int(state().AnimStep), 0);
+    ExpectTiles({1, 2, 8}, 2, "after the one tick");
+    QCOMPARE(Score("LRedRat"), QString("5"));
+    QCOMPARE(Score("LBlueRat"), QString("2"));
+  }
+
+  // The computer's answer as SearchDone hands it over, shown tick by tick.
+  void ComputerMoves_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("ticksToFirstFrame");
+    QTest::newRow("clone into 5") << -1 << 5 << 3;
+    QTest::newRow("jump 6 to 4") << 6 << 4 << 4;
+  }
+  void ComputerMoves() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, ticksToFirstFrame);
+    SetBoard({0, 48, 11, 12}, {6, 42});
+    state().Turn = kBlue;  // Red has moved and its animation has ended
+    form().SearchDone({static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
+    const BoardCells before = state().Board;
+    QVERIFY(form().Timer().isActive());
+    QCOMPARE(int(state().AnimStep), 0);
+    form().TimerTick();  // a pause
+    QVERIFY(state().Board == before);
+    form().TimerTick();
+    if (from < 0) {
+      QCOMPARE(state().Board[to], kBlue);
+      QCOMPARE(int(state().AnimStep), 3);
+      ExpectTiles({to}, 3, "clone shown");
+    } else {
+      QCOMPARE(state().Board[to], kEmpty);
+      ExpectTiles({from}, 3, "jumping piece selected");
+      form().TimerTick();
+      QCOMPARE(state().Board[from], kEmpty);
+      QCOMPARE(state().Board[to], kBlue);
+      ExpectTiles({from}, 0, "source emptied");
+      ExpectTiles({to}, 3, "jumped");
+    }
+    QCOMPARE(ticksToFirstFrame, from < 0 ? 3 : 4);
+    form().TimerTick();
+    ExpectTiles({11, 12}, 10, "first frame");
+    ExpectTiles({to}, 3, "during the frames");
+    for (int i = 0; i < 4; ++i) form().TimerTick();
+    ExpectTiles({11, 12}, 14, "last frame");
+    form().TimerTick();
+    QCOMPARE(state().Board[11], kBlue);
+    QCOMPARE(state().Board[12], kBlue);
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(int(state().Selected), -1);
+    ExpectTiles({to, 11, 12}, 1, "finished");
+    QVERIFY(!form().Timer().isActive());
+    MoveTo(form(), CellCentre(0));
+    QVERIFY(CursorIs(form(), crPoint));  // Red's turn again
+  }
+
+  void QuickPlayComputerMovesAtOnce_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("clone into 12") << -1 << 12;
+    QTest::newRow("jump 6 to 4") << 6 << 4;
+  }
+  void QuickPlayComputerMovesAtOnce() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Trigger("MQuickPlay");
+    SetBoard({0, 48, 11}, {6, 42});
+    state().Turn = kBlue;
+    form().SearchDone({static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
+    QCOMPARE(int(state().AnimStep), 9);
+    QCOMPARE(state().Board[to], kBlue);
+    if (from >= 0) QCOMPARE(state().Board[from], kEmpty);
+    QCOMPARE(int(state().FromCell), from);
+    ExpectTiles({to}, 3, "put down");
+    QCOMPARE(state().Board[11], kRed);  // captured only at the tick
+    form().TimerTick();
+    QCOMPARE(state().Board[11], kBlue);
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(int(state().AnimStep), 0);
+  }
+
+  void TwoPlayerGameOverAndNewGame() {
+    Trigger("M2Players");
+    // Blue's only piece at 0 is hemmed in: Red's clone into 14 leaves Blue nothing within reach.
+    state().Board.fill(kRed);
+    for (int cell : {0}) state().Board[cell] = kBlue;
+    for (int cell : {14, 30}) state().Board[cell] = kEmpty;
+    state().Board[1] = kBlue;
+    form().DrawBoard();
+    bool boardKeptBehindTheMessage = false;
+    prompter_->onMessage = [&] {
+      boardKeptBehindTheMessage =
+          state().Board[14] == kRed && Score("LBlueRat") == "2" && Score("LRedRat") == "46";
+    };
+    ClickCell(form(), 14);
+    while (state().AnimStep != 0) form().TimerTick();
+    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    QVERIFY(boardKeptBehindTheMessage);
+    QCOMPARE(Score("LRedRat"), QString("2"));
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(state().Board[0], kRed);
+    QVERIFY(form().findChild<QAction*>("M2Players")->isChecked());
+  }
+
+  void StuckSideEndsTheGameEvenWithEmptyCellsLeft() {
+    Trigger("M2Players");
+    // Red fills 14 and turns Blue's 7; Blue has no piece left. 30 and 40 stay empty.
+    state().Board.fill(kRed);
+    state().Board[7] = kBlue;
+    state().Board[14] = kEmpty;
+    state().Board[30] = kEmpty;
+    state().Board[40] = kEmpty;
+    form().DrawBoard();
+    ClickCell(form(), 14);
+    while (state().AnimStep != 0) form().TimerTick();
+    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+  }
+
+  void ComputerStuckAfterRedsMoveEndsWithoutASearch() {
+    state().Board.fill(kRed);
+    state().Board[7] = kBlue;
+    state().Board[14] = kEmpty;
+    state().Board[30] = kEmpty;
+    form().DrawBoard();
+    int turnAtTheEnd = 0;
+    prompter_->onMessage = [&] { turnAtTheEnd = state().Turn; };
+    ClickCell(form(), 14);
+    while (state().AnimStep != 0) form().TimerTick();
+    QCOMPARE(turnAtTheEnd, int(kBlue));
+    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    QCOMPARE(int(state().ComputerDue), 0);
+    QVERIFY(!form().Timer().isActive());
+    QCOMPARE(state().Turn, kRed);  // the new game
+  }
+
+  void NewGameDuringAnAnimationStopsIt_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "MNew";
+    QTest::newRow("two players") << "M2Players";
+    QTest::newRow("level 4") << "MLevel4";
+  }
+  void NewGameDuringAnAnimationStopsIt() {
+    QFETCH(QString, command);
+    SetBoard({0, 48}, {2, 6, 42});
+    ClickCell(form(), 1);
+    form().TimerTick();  // first frame over 2
+    QCOMPARE(int(state().AnimStep), 4);
+    Trigger(qPrintable(command));
+    QVERIFY(!form().Timer().isActive());
+    QCOMPARE(form().Timer().interval(), 500);
+    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().ComputerDue), 0);
+    QCOMPARE(state().Turn, kRed);
+    for (int cell = 0; cell < kCells; ++cell) {
+      const int tile = (cell == 0 || cell == 48) ? 2 : (cell == 6 || cell == 42) ? 1 : 0;
+      ExpectTiles({cell}, tile, "new game");
+    }
+    QCOMPARE(Score("LRedRat"), QString("2"));
+    QCOMPARE(Score("LBlueRat"), QString("2"));
+    MoveTo(form(), CellCentre(1));
+    QVERIFY(CursorIs(form(), crPlus));  // Red can play at once
+  }
+};
+
+QTEST_MAIN(TurnsTest)
+#include "turns_test.moc"
