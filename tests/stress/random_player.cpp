@@ -138,7 +138,10 @@ QString RandomPlayer::Press() {
   const Qt::MouseButton button = kButtons[rng_.Below(5)];
   if (held_ & button) return MoveMouse();
   held_ |= button;
-  QTest::mousePress(form_->ClientArea(), button, {}, RandomPoint());
+  // A window system reports the motion before the press, so the hover is where the press is.
+  const QPoint at = RandomPoint();
+  QTest::mouseMove(form_->ClientArea(), at);
+  QTest::mousePress(form_->ClientArea(), button, {}, at);
   return {};
 }
 
@@ -147,7 +150,9 @@ QString RandomPlayer::Release() {
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     if ((held_ & button) && (rng_.Percent(50) || held_ == button)) {
       held_ &= ~button;
-      QTest::mouseRelease(form_->ClientArea(), button, {}, RandomPoint());
+      const QPoint at = RandomPoint();
+      QTest::mouseMove(form_->ClientArea(), at);
+      QTest::mouseRelease(form_->ClientArea(), button, {}, at);
       return {};
     }
   }
