@@ -17,6 +17,8 @@ namespace {
 constexpr int kBoardLeft = 120;
 constexpr int kBoardTop = 1;
 constexpr int kTile = 40;
+// On the score panel, away from the board.
+constexpr QPoint kPark(60, 200);
 // Hang guards only: a search at the top level, or its abort, is far quicker than this.
 constexpr int kComputerGuardMs = 60000;
 // Level 3 (menu level 4) needs about a second in the middle of a game, more under a sanitizer.
@@ -49,7 +51,7 @@ RandomPlayer::RandomPlayer(Rng& rng, std::function<void()> beat)
     : rng_(rng), beat_(std::move(beat)) {}
 
 RandomPlayer::~RandomPlayer() {
-  if (form_) ReleaseAll(QPoint(60, 200));
+  if (form_) ReleaseAll();
 }
 
 bool RandomPlayer::Start() {
@@ -58,7 +60,7 @@ bool RandomPlayer::Start() {
   form_->show();
   form_->activateWindow();
   if (!QTest::qWaitForWindowExposed(form_.get())) return false;
-  QTest::mouseMove(form_->ClientArea(), QPoint(60, 200));
+  QTest::mouseMove(form_->ClientArea(), kPark);
   return true;
 }
 
@@ -159,18 +161,22 @@ QString RandomPlayer::Release() {
   return {};
 }
 
-void RandomPlayer::ReleaseAll(QPoint at) {
+void RandomPlayer::ReleaseAll() {
+  // Let go where the pointer is, off the board, before going anywhere: letting go on the cell
+  // about to be clicked would be a click of its own.
+  if (held_ == Qt::NoButton) return;
+  QTest::mouseMove(form_->ClientArea(), kPark);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     if (!(held_ & button)) continue;
     held_ &= ~button;
-    QTest::mouseRelease(form_->ClientArea(), button, {}, at);
+    QTest::mouseRelease(form_->ClientArea(), button, {}, kPark);
   }
 }
 
 void RandomPlayer::Click(QPoint at, Qt::MouseButton button) {
-  ReleaseAll(at);
+  ReleaseAll();
   // The window system reports only real motion, so the pointer leaves for the panel first.
-  QTest::mouseMove(form_->ClientArea(), QPoint(60, 200));
+  QTest::mouseMove(form_->ClientArea(), kPark);
   QTest::mouseMove(form_->ClientArea(), at);
   QTest::mouseClick(form_->ClientArea(), button, {}, at);
 }
@@ -234,6 +240,7 @@ QString RandomPlayer::WaitForComputer() {
   // are left to be interrupted.
   if (s.Level > kHighestLevelToWaitFor) return {};
   // Blue to move, nothing shown: the worker is searching, and its move starts the timer.
+  ++seen_.computerMovesWaitedFor;
   return WaitFor([&] { return form_->Timer().isActive() || s.Turn != kBlue; }, kComputerGuardMs,
                  "the computer did not answer");
 }
@@ -249,6 +256,7 @@ QString RandomPlayer::NewGameCommand(const std::function<void()>& command) {
   command();
   GameState& s = form_->State();
   if (s.AbortSearch != 0) {
+    ++seen_.abortedByNewGame;
     // A search was running: it unwinds, and its hand-back sets up the new game.
     const QString error = WaitFor([&] { return s.AbortSearch == 0 && !form_->Searching(); },
                                   kComputerGuardMs, "the aborted search never handed back");
@@ -280,7 +288,7 @@ QString RandomPlayer::ChooseMode() {
 }
 
 QString RandomPlayer::ShortCut() {
-  ReleaseAll(QPoint(60, 200));
+  ReleaseAll();
   if (rng_.Percent(85))
     return NewGameCommand([&] { QTest::keyClick(form_.get(), Qt::Key_G, Qt::ControlModifier); });
   QTest::keyClick(form_.get(), Qt::Key_X, Qt::ControlModifier);
@@ -296,7 +304,9 @@ QString RandomPlayer::CloseAndRestart(bool mustBeSearching) {
   }
   const int level = form_->State().Level;
   const bool quick = form_->QuickPlay();
-  ReleaseAll(QPoint(60, 200));
+  ReleaseAll();
+  if (form_->Searching()) ++seen_.closedWhileSearching;
+  ++seen_.restarts;
   form_->close();
   if (form_->isVisible()) return "the window did not close";
   form_.reset();

@@ -28,6 +28,15 @@ class RandomPlayer {
   QString Step(QString& done);
   TFormMain& Form() { return *form_; }
 
+  // What the run went through, for its summary line.
+  struct Counts {
+    int restarts = 0;
+    int closedWhileSearching = 0;
+    int abortedByNewGame = 0;
+    int computerMovesWaitedFor = 0;
+  };
+  const Counts& Seen() const { return seen_; }
+
  private:
   QString PlayOn();
   QString MoveMouse();
@@ -48,7 +57,7 @@ class RandomPlayer {
   QString CloseAndRestart(bool mustBeSearching);
 
   void Click(QPoint at, Qt::MouseButton button);
-  void ReleaseAll(QPoint at);
+  void ReleaseAll();
   bool Live() const;
   QPoint RandomPoint();
   QString WaitFor(const std::function<bool()>& done, int guardMs, const char* what);
@@ -57,6 +66,7 @@ class RandomPlayer {
   std::function<void()> beat_;
   std::unique_ptr<TFormMain> form_;
   Qt::MouseButtons held_ = Qt::NoButton;
+  Counts seen_;
   bool playOn_ = false;
   int stepsInMood_ = 0;
 };

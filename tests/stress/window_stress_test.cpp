@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 
 #include "common/test_scale.h"
 #include "invariants.h"
@@ -29,6 +30,19 @@ QString CheckMessages(const QStringList& messages, qsizetype from) {
   for (qsizetype i = from; i < messages.size(); ++i)
     if (messages[i] != "Game over!") return "unexpected message: " + messages[i];
   return {};
+}
+
+// The state after an event, for the trail a failure prints.
+QString Summary(TFormMain& form) {
+  const morvane::GameState& s = form.State();
+  return QString("Turn %1 AnimStep %2 Selected %3 Level %4%5%6%7")
+      .arg(s.Turn)
+      .arg(s.AnimStep)
+      .arg(s.Selected)
+      .arg(s.Level)
+      .arg(form.TwoPlayers() ? " two players" : "")
+      .arg(form.Timer().isActive() ? " timer" : "")
+      .arg(form.Searching() ? " searching" : "");
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ class WindowStressTest : public QObject {
     {
       morvane::stress::RandomPlayer player(rng, [&] { watchdog.Beat(); });
       QVERIFY(player.Start());
+      std::deque<QString> trail;
       for (int event = 1; event <= events; ++event) {
         watchdog.SetContext(QString("seed %1, event %2").arg(seed).arg(event).toStdString());
         const qsizetype messagesBefore = prompter.messages.size();
@@ -86,11 +101,23 @@ class WindowStressTest : public QObject {
           error = CheckStoredChampions();
         if (const QStringList caught = warnings.Take(); error.isEmpty() && !caught.isEmpty())
           error = "Qt warning: " + caught.join(" | ");
+        trail.push_back(QString("  %1 %2 -> %3").arg(event).arg(done, Summary(player.Form())));
+        if (trail.size() > 30) trail.pop_front();
         if (!error.isEmpty())
           QFAIL(qPrintable(
-              QString("seed %1, event %2 (%3): %4").arg(seed).arg(event).arg(done, error)));
+              QString("seed %1, event %2 (%3): %4\nlast events (the worker's timing can "
+                      "make a replay differ):\n%5")
+                  .arg(seed)
+                  .arg(event)
+                  .arg(done, error, QStringList(trail.begin(), trail.end()).join('\n'))));
       }
       watchdog.SetContext(QString("seed %1, closing").arg(seed).toStdString());
+      const auto& seen = player.Seen();
+      qInfo(
+          "seed %llu: %d restarts (%d closed during a search), %d searches aborted by a new game, "
+          "%d computer moves waited for",
+          seed, seen.restarts, seen.closedWhileSearching, seen.abortedByNewGame,
+          seen.computerMovesWaitedFor);
     }
     const QStringList caught = warnings.Take();
     QVERIFY2(caught.isEmpty(), qPrintable("Qt warning at close: " + caught.join(" | ")));
