@@ -97,6 +97,10 @@ bool SettingsStore::DeleteValue(const QString& name) {
 // what this store reports stays what is stored.
 bool SettingsStore::Write(const QString& name, const QVariant& value) {
   if (!settings_) return false;
+  // A QSettings reports its first error for good: after a refused write a fresh one judges this
+  // write on its own. Made here, not at the refusal, as one made while the store refuses is
+  // spoiled from the start.
+  if (settings_->status() != QSettings::NoError) settings_ = MakeSettings();
   settings_->sync();
   const QVariant previous = settings_->value(name);
   if (value.isValid()) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "champions/dialog_placement.h"
 #include "ui_about_box.h"
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
@@ -11,10 +12,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(306, 82);
-  const QRect main = owner->frameGeometry();
-  const QSize outer = frameGeometry().size();
-  move(main.x() + (main.width() - outer.width()) / 2,
-       main.y() + (main.height() - outer.height()) / 2);
+  // Not shown yet, the box has no frame of its own to measure: it gets the main window's.
+  const QWidget* main = owner->window();
+  move(morvane::CentredOver(main->frameGeometry(), morvane::OuterSize(*this, main)));
   LogoBitmap = QPixmap(":/logo.png");
 }
 

@@ -1,13 +1,12 @@
 #include "game_over.h"
 
-#include "champions/prompter.h"
+#include "champions/game_over.h"
 #include "main_form.h"
 
 namespace morvane {
 
-// The champions table takes over here once it is wired in; until then it ends like two players.
 void GameOverAgainstComputer(TFormMain& form) {
-  CurrentPrompter().ShowMessage(&form, "Game over!");
+  RunGameOverAgainstComputer(&form, form.Store(), form.State().Board, form.State().Level);
   form.NewGame();
 }
 

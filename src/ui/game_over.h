@@ -5,7 +5,7 @@ class TFormMain;
 
 namespace morvane {
 
-// Shows the result and starts a new game.
+// Ranks the result, enters a champion or shows "Game over!", then starts a new game.
 void GameOverAgainstComputer(TFormMain& form);
 
 }  // namespace morvane

@@ -24,6 +24,7 @@ class TFormMain : public QMainWindow {
   ~TFormMain() override;
 
   morvane::GameState& State() { return state_; }
+  morvane::SettingsStore& Store() { return store_; }
   QWidget* ClientArea() const;
   QTimer& Timer() { return timer_; }
   // A job is with the worker and its SearchDone has not run yet.

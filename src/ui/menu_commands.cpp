@@ -1,5 +1,6 @@
 // The commands of the menu bar.
 #include "about_box.h"
+#include "champions/champions_dialog.h"
 #include "champions/prompter.h"
 #include "main_form.h"
 #include "ui_main_form.h"
@@ -8,8 +9,9 @@ void TFormMain::MNewClick() {
   NewGame();
 }
 
-// The champions dialog is wired in here when it arrives.
-void TFormMain::MCampionsClick() {}
+void TFormMain::MCampionsClick() {
+  ShowChampions(this, store_);
+}
 
 void TFormMain::MExitClick() {
   close();

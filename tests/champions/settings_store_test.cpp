@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/writes_refused.h"
 #include "store_fixture.h"
 
 namespace morvane {
@@ -124,6 +125,26 @@ TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   EXPECT_EQ(store.DataSize("Data"), -1);
   EXPECT_FALSE(store.WriteInteger("Config", 5));
   EXPECT_FALSE(store.ReadInteger("Config"));
+}
+
+// One refused write says nothing about the next: once the store takes writes again, they are kept.
+TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
+  SettingsStore store;
+  store.OpenKey(SettingsStore::kKeyPath, true);
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("old")));
+  {
+    WritesRefused refused;
+    EXPECT_FALSE(store.WriteBytes("Data", QByteArray("refused")));
+  }
+  EXPECT_EQ(store.ReadBytes("Data"), QByteArray("old"));
+  EXPECT_TRUE(store.WriteBytes("Data", QByteArray("later")));
+  EXPECT_TRUE(store.WriteInteger("Config", 7));
+  EXPECT_TRUE(store.DeleteValue("Data"));
+
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.OpenKey(SettingsStore::kKeyPath, false));
+  EXPECT_EQ(reopened.ReadInteger("Config"), 7);
+  EXPECT_EQ(reopened.DataSize("Data"), -1);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST(EngineCli, BadInputGivesOneLineOnStderrAndStatus2) {
       {"unknown command", {"play"}, "unknown command 'play'"},
       {"command in capitals", {"PERFT", kInitialRed, "1"}, "unknown command"},
       {"empty command", {""}, "unknown command"},
+      {"newline in a command", {"pl\nay"}, "unknown command 'pl\\x0Aay'"},
+      {"newline in an extra argument", {"perft", kInitialRed, "1", "a\nb"}, "'a\\x0Ab'"},
       {"perft without position", {"perft"}, "missing POSITION"},
       {"perft without depth", {"perft", kInitialRed}, "missing DEPTH"},
       {"perft, side apart, without depth", {"perft", kCells, "r"}, "missing DEPTH"},

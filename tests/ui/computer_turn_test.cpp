@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/champions_helpers.h"
 #include "game/moves.h"
 #include "game/rules.h"
 #include "ui_fixture.h"
@@ -180,13 +181,61 @@ class ComputerTurnTest : public QObject {
     QVERIFY(TemporaryStore::ReadConfig().has_value());
   }
 
-  // Red plays a greedy game through the real pointer; the computer answers at level 1.
+  // Red plays a greedy game through the real pointer; the computer answers at level 1. However it
+  // ends, the final position stays on view while the player is asked, and a new game follows.
+  void WholeGameAtLevelOne_data() {
+    QTest::addColumn<QString>("table");   // "empty" or "full" of better results
+    QTest::addColumn<QString>("answer");  // to the name entry
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("empty table, name entered")
+        << "empty"
+        << "Mia" << QStringList{"exec TRecordBox", "exec TFChampions"};
+    QTest::newRow("empty table, cancelled") << "empty"
+                                            << "" << QStringList{"exec TRecordBox"};
+    QTest::newRow("full table") << "full"
+                                << "" << QStringList{"message Game over!"};
+  }
   void WholeGameAtLevelOne() {
+    QFETCH(QString, table);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, events);
+    std::vector<ChampionRecord> better(10, Rec("Ace", 49, 0, 2));
+    if (table == "full") QVERIFY(StoreRecords(form().Store(), better));
+
+    // What the window shows each time the player is asked.
+    BoardCells final{};
+    QStringList seen;
+    auto look = [&] {
+      const PieceCounts counts = CountPieces(state().Board);
+      bool shown = !SideCanMove(state().Board, state().Turn) &&
+                   Score("LRedRat") == QString::number(counts.red) &&
+                   Score("LBlueRat") == QString::number(counts.blue);
+      for (int cell = 0; cell < kCells; ++cell) {
+        const int tile = state().Board[cell] == kRed ? 2 : state().Board[cell] == kBlue ? 1 : 0;
+        shown = shown && ShowsTile(form(), cell, tile);
+      }
+      if (seen.isEmpty()) final = state().Board;
+      seen << (shown && state().Board == final ? "final position" : "something else");
+    };
+    prompter_->onMessage = look;
+    QStringList grid;
+    prompter_->answers.push_back([&](QDialog& box) {
+      look();
+      if (answer.isEmpty()) {
+        Press(box, "CanselBtn");
+      } else {
+        EnterName(box, answer);
+      }
+    });
+    prompter_->answers.push_back([&](QDialog& champions) {
+      look();
+      grid = GridRows(Child<QTableWidget>(champions, "StringGrid"));
+      Press(champions, "OKBtn");
+    });
+
     Trigger("MQuickPlay");
     int moves = 0;
-    bool over = false;
-    prompter_->onMessage = [&] { over = true; };
-    while (!over && moves < 200) {
+    while (prompter_->events.isEmpty() && moves < 200) {
       QCOMPARE(state().Turn, kRed);
       const std::vector<Move> legal = LegalMoves(state().Board, kRed);
       QVERIFY(!legal.empty());
@@ -199,13 +248,26 @@ class ComputerTurnTest : public QObject {
       }
       PlayRed(best.from, best.to);
       ++moves;
-      if (over) break;
+      if (!prompter_->events.isEmpty()) break;
       QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
       TickToTheEnd();
     }
-    QVERIFY2(over, "the game did not end");
-    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    QVERIFY2(!prompter_->events.isEmpty(), "the game did not end");
+    QCOMPARE(prompter_->events, events);
+    QCOMPARE(seen, QStringList(events.size(), "final position"));
     ExpectInitialPosition();
+
+    const PieceCounts counts = CountPieces(final);
+    if (answer.isEmpty()) {
+      QCOMPARE(Describe(StoredRecords(form().Store())),
+               Describe(table == "full" ? std::optional(better) : std::nullopt));
+    } else {
+      const ChampionRecord entered = Rec(answer.toStdString(), counts.red, counts.blue, 1);
+      QCOMPARE(Describe(StoredRecords(form().Store())), Describe(std::vector{entered}));
+      QStringList expected = EmptyGrid();
+      expected[1] = QString("1|%1|%2|%3|1").arg(answer).arg(counts.red).arg(counts.blue);
+      QCOMPARE(grid, expected);
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/champions_helpers.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -115,16 +116,37 @@ class MenuCommandsTest : public QObject {
              std::optional<std::uint32_t>(100 | (50 << 14) | (2 << 28)));
   }
 
-  void ChampionsOpensNothingYet() {
+  // Opens on the table as stored, and the game in progress goes on behind it.
+  void ChampionsShowsTheStoredTable() {
+    {
+      SettingsStore other;
+      QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
+      QVERIFY(StoreRecords(other, {Rec("Ann", 40, 2, 7), Rec("Bob", 20, 9, 3)}));
+    }
+    ClickCell(form(), 1);
+    const BoardCells placed = state().Board;
+    QStringList rows;
+    bool clearEnabled = false;
+    prompter_->answers.push_back([&](QDialog& dialog) {
+      rows = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+      clearEnabled = Child<QPushButton>(dialog, "ClearBtn").isEnabled();
+      Press(dialog, "OKBtn");
+    });
     Action("MCampions")->trigger();
-    QCOMPARE(prompter_->dialogs, 0);
-    QVERIFY(prompter_->messages.isEmpty());
+    QCOMPARE(prompter_->events, QStringList{"exec TFChampions"});
+    QStringList expected = EmptyGrid();
+    expected[1] = "1|Ann|40|2|7";
+    expected[2] = "2|Bob|20|9|3";
+    QCOMPARE(rows, expected);
+    QVERIFY(clearEnabled);
+    QVERIFY(state().Board == placed);
+    QVERIFY(form().Timer().isActive());
   }
 
   void AboutBox() {
     form().move(200, 150);
     bool checked = false;
-    prompter_->onDialog = [&](QDialog& box) {
+    prompter_->answers.push_back([&](QDialog& box) {
       QCOMPARE(box.windowTitle(), QString("About programm"));
       QCOMPARE(box.size(), QSize(306, 82));
       QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -132,6 +154,7 @@ class MenuCommandsTest : public QObject {
       QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
       QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
       QVERIFY(box.findChildren<QAbstractButton*>().isEmpty());
+      // Shown, so the frame measured here is its real one.
       const QRect main = form().frameGeometry();
       QCOMPARE(box.pos(), QPoint(main.x() + (main.width() - box.frameGeometry().width()) / 2,
                                  main.y() + (main.height() - box.frameGeometry().height()) / 2));
@@ -144,13 +167,12 @@ class MenuCommandsTest : public QObject {
       const QImage logo = QPixmap(":/logo.png").toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(logo.size(), QSize(304, 80));
       QVERIFY(shown == logo);
-      box.show();
       QTest::keyClick(&box, Qt::Key_Escape);
       QVERIFY(box.isVisible());
       checked = true;
-    };
+    });
     Action("MAbout")->trigger();
-    QCOMPARE(prompter_->dialogs, 1);
+    QCOMPARE(prompter_->events, QStringList{"exec AboutBox"});
     QVERIFY(checked);
   }
 };

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/champions_helpers.h"
 #include "game/rules.h"
 #include "ui_fixture.h"
 
@@ -223,7 +224,9 @@ class TurnsTest : public QObject {
     };
     ClickCell(form(), 14);
     while (state().AnimStep != 0) form().TimerTick();
-    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    // An empty table would take any result against the computer; two players never enter it.
+    QCOMPARE(prompter_->events, QStringList{"message Game over!"});
+    QCOMPARE(form().Store().DataSize("Data"), -1);
     QVERIFY(boardKeptBehindTheMessage);
     QCOMPARE(Score("LRedRat"), QString("2"));
     QCOMPARE(state().Turn, kRed);
@@ -242,24 +245,51 @@ class TurnsTest : public QObject {
     form().DrawBoard();
     ClickCell(form(), 14);
     while (state().AnimStep != 0) form().TimerTick();
-    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    QCOMPARE(prompter_->events, QStringList{"message Game over!"});
   }
 
+  // Blue has no piece left after Red's move: the result is ranked at once, with the final position
+  // on view and Turn still Blue, and no search starts.
+  void ComputerStuckAfterRedsMoveEndsWithoutASearch_data() {
+    QTest::addColumn<bool>("fullTable");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("empty table: name entry") << false << "exec TRecordBox";
+    QTest::newRow("full table of better results") << true << "message Game over!";
+  }
   void ComputerStuckAfterRedsMoveEndsWithoutASearch() {
+    QFETCH(bool, fullTable);
+    QFETCH(QString, event);
+    if (fullTable) {
+      std::vector<ChampionRecord> ten;
+      for (int i = 0; i < 10; ++i) ten.push_back(Rec("Ace", 49, 0, 7));
+      QVERIFY(StoreRecords(form().Store(), ten));
+    }
     state().Board.fill(kRed);
     state().Board[7] = kBlue;
     state().Board[14] = kEmpty;
     state().Board[30] = kEmpty;
     form().DrawBoard();
-    int turnAtTheEnd = 0;
-    prompter_->onMessage = [&] { turnAtTheEnd = state().Turn; };
+    bool finalPositionShown = false;
+    auto atTheEnd = [&] {
+      finalPositionShown = state().Turn == kBlue && state().Board[14] == kRed &&
+                           state().Board[7] == kRed && ShowsTile(form(), 7, 2) &&
+                           ShowsTile(form(), 14, 2) && Score("LRedRat") == "48" &&
+                           Score("LBlueRat") == "0" && !form().Searching();
+    };
+    prompter_->onMessage = atTheEnd;
+    prompter_->answers.push_back([&](QDialog& box) {
+      atTheEnd();
+      Press(box, "CanselBtn");
+    });
     ClickCell(form(), 14);
     while (state().AnimStep != 0) form().TimerTick();
-    QCOMPARE(turnAtTheEnd, int(kBlue));
-    QCOMPARE(prompter_->messages, QStringList{"Game over!"});
+    QCOMPARE(prompter_->events, QStringList{event});
+    QVERIFY(finalPositionShown);
     QCOMPARE(int(state().ComputerDue), 0);
+    QVERIFY(!form().Searching());
     QVERIFY(!form().Timer().isActive());
     QCOMPARE(state().Turn, kRed);  // the new game
+    QCOMPARE(state().Board[7], kEmpty);
   }
 
   void NewGameDuringAnAnimationStopsIt_data() {

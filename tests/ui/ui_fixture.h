@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -48,26 +50,42 @@ class TemporaryStore {
   QTemporaryDir dir_;
 };
 
-// Answers every dialog at once and counts the messages.
+// Answers the game's dialogs and message boxes in place of a player, and notes each in order:
+// "exec <dialog's object name>", "message <text>", "ask <caption> <text>", "beep".
 class RecordingPrompter : public Prompter {
  public:
+  using Answer = std::function<void(QDialog&)>;
+
   RecordingPrompter() { SetPrompter(this); }
   ~RecordingPrompter() override { SetPrompter(nullptr); }
+
+  // Shows the dialog without a modal loop and hands it to the next answer. A dialog that no
+  // answer closes is closed as by its close box.
   int Exec(QDialog& dialog) override {
-    ++dialogs;
-    lastDialogTitle = dialog.windowTitle();
-    if (onDialog) onDialog(dialog);
-    return 0;
+    events << "exec " + dialog.objectName();
+    dialog.show();
+    if (!answers.empty()) {
+      Answer answer = std::move(answers.front());
+      answers.pop_front();
+      answer(dialog);
+    }
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
   }
   void ShowMessage(QWidget*, const QString& text) override {
-    messages.push_back(text);
+    events << "message " + text;
     if (onMessage) onMessage();
   }
-  QStringList messages;
-  int dialogs = 0;
-  QString lastDialogTitle;
+  bool AskYesNo(QWidget*, const QString& caption, const QString& text) override {
+    events << "ask " + caption + " " + text;
+    return yes;
+  }
+  void Beep() override { events << "beep"; }
+
+  std::deque<Answer> answers;
+  bool yes = false;
+  QStringList events;
   std::function<void()> onMessage;
-  std::function<void(QDialog&)> onDialog;
 };
 
 inline QImage Tile(int tile) {

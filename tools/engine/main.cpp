@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench.h"
 #include "game/moves.h"
 #include "game/position_text.h"
+#include "search/fast_perft.h"
+#include "search/fast_search.h"
 #include "search/reference_search.h"
+#include "sweep.h"
 
 namespace {
 
@@ -25,7 +29,17 @@ const char* const kHelp =
     "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there are\n"
     "  search [--reference] POSITION LEVEL\n"
     "                                    the computer's move at LEVEL (0-6): prints\n"
-    "                                    FROM TO SCORE NODES MS (FROM 255 for a clone)\n"
+    "                                    FROM TO SCORE NODES MS (FROM 255 for a clone);\n"
+    "                                    --reference: the plain exhaustive search instead of\n"
+    "                                    the fast one (same move and score, far slower)\n"
+    "  bench                             the fast search on a fixed suite at every level, the\n"
+    "                                    plain one up to level 3 with the speed ratio, a perft\n"
+    "                                    timing and a signature (total nodes) that is the same\n"
+    "                                    on every run and machine; exits 1 on a mismatch\n"
+    "  sweep FIRST-SEED COUNT            the fast search against the plain one on COUNT seeded\n"
+    "                                    positions (games, endgames, full boards, thinned\n"
+    "                                    sides) at every level the plain one does quickly;\n"
+    "                                    prints each mismatch and a tally, exits 1 on one\n"
     "  --help                            this text\n"
     "\n"
     "POSITION: 49 cells row by row from the top-left, '.' empty, 'r' Red, 'b' Blue, then a\n"
@@ -33,8 +47,20 @@ const char* const kHelp =
     "The initial position with Red to move:\n"
     "  \"r.....b...................................b.....r r\"\n";
 
+// Arguments are echoed in messages; control characters are shown as \xNN so a message stays one
+// line.
 int Fail(const std::string& message) {
-  std::cerr << "morvane-engine: " << message << "\n";
+  std::string line;
+  for (unsigned char ch : message) {
+    if (ch < 0x20 || ch == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", ch);
+      line += escaped;
+    } else {
+      line += static_cast<char>(ch);
+    }
+  }
+  std::cerr << "morvane-engine: " << line << "\n";
   return kUsageError;
 }
 
@@ -69,7 +95,7 @@ int RunPerft(const std::vector<std::string>& args) {
   const auto depth = ParseInt(args[i++]);
   if (!depth || *depth < 0 || *depth > 20) return Fail("DEPTH must be a whole number 0 to 20");
   if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
-  std::cout << PlainPerft(position->board, position->side, *depth) << "\n";
+  std::cout << FastPerft(position->board, position->side, *depth) << "\n";
   return 0;
 }
 
@@ -89,11 +115,19 @@ int RunSearch(const std::vector<std::string>& args) {
   if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
 
   std::atomic<std::uint8_t> abort{0};
-  (void)reference;  // the fast search arrives later; both forms use the reference until then
-  reference::Search search(abort);
-  const auto start = std::chrono::steady_clock::now();
-  const SearchOutcome outcome = search.Run(position->board, position->side, *level);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  SearchOutcome outcome;
+  std::chrono::steady_clock::duration elapsed{};
+  if (reference) {
+    reference::Search search(abort);
+    const auto start = std::chrono::steady_clock::now();
+    outcome = search.Run(position->board, position->side, *level);
+    elapsed = std::chrono::steady_clock::now() - start;
+  } else {
+    FastSearch search(abort);  // the table is allocated here, outside the timed search
+    const auto start = std::chrono::steady_clock::now();
+    outcome = search.Run(position->board, position->side, *level);
+    elapsed = std::chrono::steady_clock::now() - start;
+  }
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   std::cout << (outcome.FromCell == kNoCell ? 255 : int{outcome.FromCell}) << ' '
             << int{outcome.ToCell} << ' ' << int{outcome.SearchScore} << ' ' << outcome.Nodes << ' '
@@ -113,5 +147,17 @@ int main(int argc, char** argv) {
   }
   if (command == "perft") return RunPerft(args);
   if (command == "search") return RunSearch(args);
+  if (command == "sweep") {
+    if (args.size() != 3) return Fail("sweep takes FIRST-SEED and COUNT");
+    const auto first = ParseInt(args[1]);
+    const auto count = ParseInt(args[2]);
+    if (!first || *first < 0 || !count || *count < 0)
+      return Fail("FIRST-SEED and COUNT must be whole numbers, 0 or more");
+    return RunSweep(static_cast<std::uint64_t>(*first), *count, std::cout);
+  }
+  if (command == "bench") {
+    if (args.size() != 1) return Fail("bench takes no arguments");
+    return RunBench(std::cout);
+  }
   return Fail("unknown command '" + command + "'; see --help");
 }

@@ -4,35 +4,11 @@
 #include <QScrollBar>
 
 #include "champions/settings_store.h"
-#include "dialog_helpers.h"
+#include "common/champions_helpers.h"
 #include "fake_prompter.h"
 #include "temp_settings.h"
 
 namespace morvane {
-
-namespace {
-
-// Every cell of the grid, row by row, cells separated by '|'.
-QStringList GridRows(QTableWidget& grid) {
-  QStringList rows;
-  for (int row = 0; row < grid.rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < grid.columnCount(); ++column) {
-      const QTableWidgetItem* item = grid.item(row, column);
-      cells << (item ? item->text() : QString());
-    }
-    rows << cells.join('|');
-  }
-  return rows;
-}
-
-QStringList EmptyGrid() {
-  QStringList rows{"N|Name|Red|Blue|Level"};
-  for (int row = 1; row <= 10; ++row) rows << QString("%1||||").arg(row);
-  return rows;
-}
-
-}  // namespace
 
 class ChampionsDialogTest : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include "champions/game_over.h"
 
 #include "champions/settings_store.h"
-#include "dialog_helpers.h"
+#include "common/champions_helpers.h"
 #include "fake_prompter.h"
 #include "temp_settings.h"
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "champions/settings_store.h"
-#include "dialog_helpers.h"
+#include "common/champions_helpers.h"
 #include "temp_settings.h"
 
 namespace morvane {

@@ -1,12 +1,10 @@
-// Points the settings store at a fresh temporary folder, so no test touches a real user's settings,
-// and makes it refuse writes.
+// Points the settings store at a fresh temporary folder, so no test touches a real user's settings.
 #pragma once
 
-#include <sys/resource.h>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <csignal>
+#include "common/writes_refused.h"
 
 namespace morvane {
 
@@ -23,27 +21,3 @@ class TempSettings {
 };
 
 }  // namespace morvane
-
-// While one lives, this process cannot grow any file, so every write to the store is refused while
-// what is stored stays readable. File permissions would not stop a test run as root; this does.
-class WritesRefused {
- public:
-  WritesRefused() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    // Without this the first refused write would end the process.
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved_;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~WritesRefused() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  WritesRefused(const WritesRefused&) = delete;
-  WritesRefused& operator=(const WritesRefused&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};

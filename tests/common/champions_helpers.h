@@ -1,4 +1,4 @@
-// Small builders and finders shared by the dialog tests.
+// Small builders and finders for tests of the champions table and its dialogs.
 #pragma once
 
 #include <QDialog>
@@ -80,6 +80,27 @@ inline void EnterName(QDialog& box, const QString& name) {
 
 inline void Press(QDialog& dialog, const char* button) {
   QTest::mouseClick(&Child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+// Every cell of the grid, row by row, cells separated by '|'.
+inline QStringList GridRows(QTableWidget& grid) {
+  QStringList rows;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const QTableWidgetItem* item = grid.item(row, column);
+      cells << (item ? item->text() : QString());
+    }
+    rows << cells.join('|');
+  }
+  return rows;
+}
+
+// The grid of a dialog with no table: the headers and the row numbers.
+inline QStringList EmptyGrid() {
+  QStringList rows{"N|Name|Red|Blue|Level"};
+  for (int row = 1; row <= 10; ++row) rows << QString("%1||||").arg(row);
+  return rows;
 }
 
 }  // namespace morvane

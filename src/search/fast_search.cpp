@@ -1,0 +1,238 @@
+#include "search/fast_search.h"
+
+#include <algorithm>
+
+#include "search/neighbour_counts.h"
+#include "search/node_values.h"
+#include "search/position_bits.h"
+
+namespace morvane {
+
+namespace {
+
+// Values lie in -127..126, so these windows never cut anything off.
+constexpr int kBelowAll = -128;
+constexpr int kAboveAll = 127;
+constexpr int kFirstTableRemaining = 3;
+
+struct Child {
+  Bitboard own;  // the side that moves next
+  Bitboard opp;
+  int oppLeft;  // pieces that the mover's opponent keeps
+};
+
+inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
+  const Bitboard captured = kAdjacent[to] & opp;
+  Bitboard grown = own | Bit(to) | captured;
+  if (from != kNoCell) grown ^= Bit(from);
+  const Bitboard shrunk = opp ^ captured;
+  return {shrunk, grown, PopCount(shrunk)};
+}
+
+// The first candidate of a destination in scan order: the clone, else the lowest jump source.
+inline int FirstSource(Bitboard own, Bitboard near, int to) {
+  return (near & Bit(to)) ? kNoCell : LowestCell(kRing2[to] & own);
+}
+
+}  // namespace
+
+FastSearch::FastSearch(const std::atomic<std::uint8_t>& abortSearch, std::size_t tableBytes)
+    : abortSearch_(abortSearch), table_(tableBytes) {}
+
+SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std::int8_t fromCell,
+                              std::int8_t toCell) {
+  nodes_ = 0;
+  aborted_ = false;
+  table_.Clear();
+  const PositionBits bits = ToBits(board, side);
+  SearchOutcome outcome{fromCell, toCell, 127, 0, false};
+  outcome = SearchRoot(bits.own, bits.opp, level, outcome);
+  outcome.Nodes = nodes_;
+  return outcome;
+}
+
+SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome) {
+  ++nodes_;
+  const Bitboard empty = kAllCells & ~(own | opp);
+  if (empty != 0 && abortSearch_.load(std::memory_order_relaxed)) {
+    outcome.Aborted = true;
+    return outcome;
+  }
+  const Bitboard near = Dilate(own) & empty;
+  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) return outcome;
+  const int diff = PopCount(own) - PopCount(opp);
+
+  // No plies below, or a move that takes the last pieces: the best single move from the first
+  // such destination on, the earliest destination among equals.
+  const Bitboard takesAll = level > 0 ? TakesAll(opp, dests) : 0;
+  if (level == 0 || takesAll) {
+    int best = kNothing - 1;
+    for (Bitboard d = takesAll ? FromLowest(dests, takesAll) : dests; d; d = WithoutLowest(d)) {
+      const int to = LowestCell(d);
+      const int gain = 2 * PopCount(kAdjacent[to] & opp) + static_cast<int>(near >> to & 1);
+      if (diff + gain > best) {
+        best = diff + gain;
+        outcome.FromCell = static_cast<std::int8_t>(FirstSource(own, near, to));
+        outcome.ToCell = static_cast<std::int8_t>(to);
+      }
+    }
+    outcome.SearchScore = static_cast<std::int8_t>(-best);
+    return outcome;
+  }
+
+  int count = 0;
+  for (Bitboard d = dests; d; d = WithoutLowest(d)) {
+    const int to = LowestCell(d);
+    if (near & Bit(to)) rootMoves_[count++] = {kNoCell, to};
+    for (Bitboard s = kRing2[to] & own; s; s = WithoutLowest(s))
+      rootMoves_[count++] = {LowestCell(s), to};
+  }
+
+  // Moves are tried best-first from the shallower search, but ties still go to the earlier move
+  // in scan order: an earlier move needs only to equal the best, a later one must beat it.
+  std::array<int, kCells * 17> order;
+  for (int i = 0; i < count; ++i) order[i] = i;
+  int bestIndex = -1;
+  int bestValue = kNothing;
+  for (int depth = 1; depth <= level; ++depth) {
+    bestIndex = -1;
+    for (int k = 0; k < count; ++k) {
+      const int j = order[k];
+      const int alpha = bestIndex < 0 ? kBelowAll : j < bestIndex ? bestValue - 1 : bestValue;
+      // After the first move a null window shows whether a move gets above alpha at all; only
+      // then is its value searched for.
+      int value;
+      if (bestIndex < 0) {
+        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+      } else {
+        bool exact = false;
+        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, alpha + 1, &exact);
+        if (value > alpha && !exact && !aborted_)
+          value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+      }
+      if (aborted_) {
+        outcome.Aborted = true;
+        return outcome;
+      }
+      if (value > alpha) {
+        bestIndex = j;
+        bestValue = value;
+      }
+    }
+    const auto at = std::find(order.begin(), order.begin() + count, bestIndex);
+    std::rotate(order.begin(), at, at + 1);
+  }
+  outcome.FromCell = static_cast<std::int8_t>(rootMoves_[bestIndex].from);
+  outcome.ToCell = static_cast<std::int8_t>(rootMoves_[bestIndex].to);
+  outcome.SearchScore = static_cast<std::int8_t>(-bestValue);
+  return outcome;
+}
+
+int FastSearch::RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining,
+                              int alpha, int beta, bool* exact) {
+  const Child child = AfterMove(own, opp, move.from, move.to);
+  int after;
+  if (remaining == 0) {
+    ++nodes_;
+    after = LeafValue(child.own, child.opp);
+  } else {
+    after = Node(child.own, child.opp, remaining, -beta, -alpha);
+  }
+  if (exact) *exact = remaining == 0 || after == kNothing;
+  return MoveValue(after, child.oppLeft);
+}
+
+int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
+  ++nodes_;
+  if (abortSearch_.load(std::memory_order_relaxed)) {
+    aborted_ = true;
+    return 0;
+  }
+  const Bitboard empty = kAllCells & ~(own | opp);
+  const Bitboard near = Dilate(own) & empty;
+  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  const Bitboard takesAll = TakesAll(opp, dests);
+  if (takesAll) {
+    return PopCount(own) - PopCount(opp) + BestGain(opp, FromLowest(dests, takesAll), near);
+  }
+
+  // Just above the leaves a node costs less than a look into the table.
+  const bool useTable = remaining >= kFirstTableRemaining;
+  const TableHit hit = useTable ? table_.Probe(own, opp) : TableHit{};
+  if (hit.found && hit.remaining == remaining) {
+    if (hit.bound == Bound::kExact) return hit.value;
+    if (hit.bound == Bound::kLower && hit.value >= beta) return hit.value;
+    if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
+  }
+
+  int best = kNothing;
+  int bestFrom = kNoCell;
+  int bestTo = kNoCell;
+  // Returns true when the node is done: a cut-off or an abort.
+  auto tryMove = [&](int from, int to) {
+    const Child child = AfterMove(own, opp, from, to);
+    int after;
+    if (remaining == 1) {
+      // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
+      // the window even then is not looked at further, unless it leaves the other side stuck.
+      const int newDiff = PopCount(child.opp) - child.oppLeft;
+      if (newDiff <= std::max(alpha, best) + 1) {
+        const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+        const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
+        const int bound = cloneReplies ? newDiff - 1 : newDiff;
+        if (bound <= std::max(alpha, best) && (cloneReplies || (Reach(child.own) & emptyAfter))) {
+          best = std::max(best, bound);
+          return false;
+        }
+      }
+      ++nodes_;
+      after = LeafValue(child.own, child.opp);
+    } else {
+      after = Node(child.own, child.opp, remaining - 1, -beta, -std::max(alpha, best));
+      if (aborted_) return true;
+    }
+    const int value = MoveValue(after, child.oppLeft);
+    if (value > best) {
+      best = value;
+      bestFrom = from;
+      bestTo = to;
+      if (best >= beta) return true;
+    }
+    return false;
+  };
+
+  bool done = false;
+  const bool hasHint = hit.found && hit.to != kNoCell;
+  if (hasHint) done = tryMove(hit.from, hit.to);
+  if (!done) {
+    // Most pieces turned first; for one count the clones before the jumps.
+    const NeighbourCounts counts = CountNeighbours(opp);
+    for (Bitboard left = dests; left && !done;) {
+      Bitboard most = left;
+      HighestCount(counts, most);
+      left &= ~most;
+      for (Bitboard d = most & near; d && !done; d = WithoutLowest(d)) {
+        const int to = LowestCell(d);
+        if (hasHint && hit.from == kNoCell && hit.to == to) continue;
+        done = tryMove(kNoCell, to);
+      }
+      for (Bitboard d = most; d && !done; d = WithoutLowest(d)) {
+        const int to = LowestCell(d);
+        for (Bitboard s = kRing2[to] & own; s && !done; s = WithoutLowest(s)) {
+          const int from = LowestCell(s);
+          if (hasHint && hit.from == from && hit.to == to) continue;
+          done = tryMove(from, to);
+        }
+      }
+    }
+  }
+  if (aborted_) return 0;
+
+  const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
+  if (useTable) table_.Store(own, opp, remaining, bound, best, bestFrom, bestTo);
+  return best;
+}
+
+}  // namespace morvane

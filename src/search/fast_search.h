@@ -1,0 +1,55 @@
+// The search the game plays with: the same move and value as the plain search for every position
+// and level, found by alpha-beta over bitboards with a transposition table.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "game/board.h"
+#include "search/bitboard.h"
+#include "search/search_outcome.h"
+#include "search/transposition_table.h"
+
+namespace morvane {
+
+class FastSearch {
+ public:
+  // Only nodes three plies or more above the leaves are kept: on the bench positions at Level 6
+  // a table of 1 MiB already gives the same tree.
+  static constexpr std::size_t kDefaultTableBytes = std::size_t{8} << 20;
+
+  explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
+                      std::size_t tableBytes = kDefaultTableBytes);
+
+  // `level` 0 to 6. FromCell and ToCell start as given and keep those values when the side has
+  // no move.
+  SearchOutcome Run(const BoardCells& board, int side, int level, std::int8_t fromCell = 0,
+                    std::int8_t toCell = 0);
+
+ private:
+  struct RootMove {
+    int from;  // kNoCell for a clone
+    int to;
+  };
+
+  // Fail-soft alpha-beta: the value when it lies inside (alpha, beta), else a bound on the far
+  // side of the window; kNothing exactly when the value is kNothing.
+  int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
+
+  // The value of a root move for the window (alpha, beta), as Node gives it; `exact` tells when
+  // it is exact whatever the window.
+  int RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining, int alpha,
+                    int beta, bool* exact = nullptr);
+
+  SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome);
+
+  const std::atomic<std::uint8_t>& abortSearch_;
+  TranspositionTable table_;
+  std::array<RootMove, kCells * 17> rootMoves_{};
+  std::uint64_t nodes_ = 0;
+  bool aborted_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+// The values that need no search below them: a leaf, a node whose move takes the other side's
+// last pieces, and what a move is worth once the value after it is known.
+#pragma once
+
+#include <algorithm>
+
+#include "search/bitboard.h"
+#include "search/neighbour_counts.h"
+
+namespace morvane {
+
+// Nothing found: the side to move has no move, or every move is worth this.
+constexpr int kNothing = -127;
+
+// All cells within distance 2 of the set, the set included.
+constexpr Bitboard Reach(Bitboard b) {
+  return Dilate(Dilate(b));
+}
+
+// The destinations (of `dests`) next to every piece of `opp`: a move there takes them all.
+inline Bitboard TakesAll(Bitboard opp, Bitboard dests) {
+  if (PopCount(opp) > 8) return 0;
+  Bitboard w = dests;
+  for (Bitboard p = opp; p && w; p = WithoutLowest(p)) w &= kAdjacent[LowestCell(p)];
+  return w;
+}
+
+// The best gain (2 per piece turned, 1 more for a clone) of a move into one of `dests`, which is
+// not empty; `near` holds the clone destinations.
+inline int BestGain(Bitboard opp, Bitboard dests, Bitboard near) {
+  const NeighbourCounts counts = CountNeighbours(opp);
+  int best = 0;
+  if (Bitboard clones = dests & near) best = 2 * HighestCount(counts, clones) + 1;
+  if (Bitboard jumps = dests & ~near) best = std::max(best, 2 * HighestCount(counts, jumps));
+  return best;
+}
+
+// The value of a node with no plies left: the best difference of counts after one move.
+inline int LeafValue(Bitboard own, Bitboard opp) {
+  const Bitboard empty = kAllCells & ~(own | opp);
+  const Bitboard near = Dilate(own) & empty;
+  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  return PopCount(own) - PopCount(opp) + BestGain(opp, dests, near);
+}
+
+// What a move is worth to its mover, given the value of the position after it for the other side
+// and the pieces that side keeps.
+constexpr int MoveValue(int valueAfter, int oppLeft) {
+  if (valueAfter != kNothing) return -valueAfter;
+  return oppLeft >= 24 ? kNothing : 127 - oppLeft;
+}
+
+}  // namespace morvane

@@ -1,0 +1,53 @@
+// Values of positions already searched, keyed by the full position so that a hit is never wrong.
+// A value holds only for the remaining depth it was searched at; the move is a hint at any depth.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "search/bitboard.h"
+
+namespace morvane {
+
+enum class Bound : std::uint8_t { kNone = 0, kUpper = 1, kLower = 2, kExact = 3 };
+
+struct TableHit {
+  bool found = false;
+  Bound bound = Bound::kNone;
+  int remaining = 0;
+  int value = 0;
+  int from = kNoCell;  // the best move found, kNoCell for a clone
+  int to = kNoCell;    // kNoCell when there is no move
+};
+
+class TranspositionTable {
+ public:
+  // Rounds the size down to a power of two of buckets; allocates once.
+  explicit TranspositionTable(std::size_t bytes);
+
+  // Forgets every entry, in constant time except once in a while.
+  void Clear();
+
+  TableHit Probe(Bitboard own, Bitboard opp) const;
+  void Store(Bitboard own, Bitboard opp, int remaining, Bound bound, int value, int from, int to);
+
+ private:
+  // own and opp in the low 49 bits of the two words, the rest packed above them.
+  struct Entry {
+    std::uint64_t ownWord;
+    std::uint64_t oppWord;
+  };
+  static constexpr int kBucketEntries = 4;
+  struct alignas(64) Bucket {
+    Entry entries[kBucketEntries];
+  };
+
+  const Bucket& BucketOf(Bitboard own, Bitboard opp) const;
+
+  std::unique_ptr<Bucket[]> buckets_;
+  std::size_t mask_ = 0;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/moves.h"
+#include "game/random_play.h"
+#include "search/fast_perft.h"
+
+namespace morvane {
+namespace {
+
+TEST(FastPerft, MatchesPlainPerftOnSeededPositions) {
+  struct Case {
+    const char* name;
+    int empties;  // 0: random play from the initial position
+    int depth;
+    int positions;
+  };
+  const Case cases[] = {
+      {"opening and middle game", 0, 3, 60},
+      {"few empty cells", 4, 4, 40},
+      {"one empty cell", 1, 5, 30},
+      {"half full", 24, 2, 40},
+  };
+  std::uint64_t seed = 100;
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.positions; ++i) {
+      ++seed;
+      const Position p = c.empties == 0 ? RandomGame(seed, static_cast<int>(seed % 50))
+                                        : RandomFill(seed, c.empties);
+      for (int depth = 0; depth <= c.depth; ++depth) {
+        ASSERT_EQ(FastPerft(p.board, p.side, depth), PlainPerft(p.board, p.side, depth))
+            << c.name << ": \"" << FormatPosition(p) << "\" depth " << depth;
+      }
+    }
+  }
+}
+
+TEST(FastPerft, InitialPositionCounts) {
+  const Position p = RandomGame(0, 0);
+  // Depth 1: the 16 moves of the opening, 6 clones and 10 jumps.
+  EXPECT_EQ(FastPerft(p.board, p.side, 1), 16u);
+  EXPECT_EQ(FastPerft(p.board, p.side, 4), PlainPerft(p.board, p.side, 4));
+}
+
+}  // namespace
+}  // namespace morvane
