@@ -21,8 +21,6 @@ constexpr int kTile = 40;
 constexpr QPoint kPark(60, 200);
 // Hang guards only: a search at the top level, or its abort, is far quicker than this.
 constexpr int kComputerGuardMs = 60000;
-// Level 3 (menu level 4) needs about a second in the middle of a game, more under a sanitizer.
-constexpr int kHighestLevelToWaitFor = 2;
 
 QPoint CellCentre(int cell) {
   return {kBoardLeft + kTile * ColOf(cell) + kTile / 2,
@@ -236,9 +234,6 @@ QString RandomPlayer::Wait() {
 QString RandomPlayer::WaitForComputer() {
   GameState& s = form_->State();
   if (form_->TwoPlayers() || s.Turn != kBlue || !MoveFinished(*form_)) return {};
-  // The window plays the plain exhaustive search: the top levels take minutes to hours, so they
-  // are left to be interrupted.
-  if (s.Level > kHighestLevelToWaitFor) return {};
   // Blue to move, nothing shown: the worker is searching, and its move starts the timer.
   ++seen_.computerMovesWaitedFor;
   return WaitFor([&] { return form_->Timer().isActive() || s.Turn != kBlue; }, kComputerGuardMs,
