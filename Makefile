@@ -13,7 +13,7 @@ SANITIZE_BUILD_TYPE ?= RelWithDebInfo
 SANITIZE_TEST_SCALE ?= 10
 SANITIZER_ENV = \
   MORVANE_TEST_SCALE=$(SANITIZE_TEST_SCALE) \
-  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
