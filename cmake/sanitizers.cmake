@@ -12,7 +12,8 @@ elseif(NOT MORVANE_SANITIZE STREQUAL "")
 endif()
 
 if(morvane_sanitize_flags)
-  # Whole stacks in the reports.
-  add_compile_options(${morvane_sanitize_flags} -fno-omit-frame-pointer -g)
+  # Whole stacks with lines in the reports. -O1 -g1 after the build type's flags: on two cores the
+  # ASan build takes 9 minutes instead of 13 at -O2 -g, and its tests run as fast.
+  add_compile_options(${morvane_sanitize_flags} -fno-omit-frame-pointer -O1 -g1)
   add_link_options(${morvane_sanitize_flags})
 endif()
