@@ -1,7 +1,30 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# make install: into $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps configure build test tsan run clean
+# The sanitizer builds: the whole suite under AddressSanitizer + UBSan, and the parts without Qt
+# under ThreadSanitizer. Any report fails the test that made it.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+SANITIZE_BUILD_TYPE ?= RelWithDebInfo
+# Slow sizes shrink by this factor under a sanitizer (tests read it through test_scale.h).
+SANITIZE_TEST_SCALE ?= 10
+SANITIZER_ENV = \
+  MORVANE_TEST_SCALE=$(SANITIZE_TEST_SCALE) \
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+# Fuzzing by hand: clang's libFuzzer on the champions table, FUZZ_SECONDS on FUZZ_JOBS cores.
+# New inputs go to build-fuzz/corpus; crashes to build-fuzz/crash-*.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= $(JOBS)
+
+.PHONY: all deps configure build test test-build test-asan test-tsan tsan fuzz install run clean
 
 all: build
 
@@ -14,19 +37,41 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+# The normal build and its tests first, then the two sanitizer builds.
+test:
+	@$(MAKE) --no-print-directory test-build
+	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-tsan
+
+test-build: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=address >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@cd $(ASAN_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-tsan: deps
+	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=thread >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS)
+	@cd $(TSAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+tsan: test-tsan
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and libclang-rt-14-dev"; exit 1; }
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMORVANE_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target champions_table_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus
+	cd $(FUZZ_DIR) && ./champions_table_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
+	  -workers=$(FUZZ_JOBS) -print_final_stats=1 corpus $(CURDIR)/tests/fuzz/corpus/champions_table
 
 run: build
 	@$(BUILD_DIR)/morvane
 
-# The core and the worker under ThreadSanitizer, in a folder of their own (stock Qt gives false
-# reports, so the window is left out).
-tsan: deps
-	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=thread \
-	  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
-	@cmake --build build-tsan -j $(JOBS) --target game_tests search_tests
-	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ./game_tests && TSAN_OPTIONS=halt_on_error=1 ./search_tests
-
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

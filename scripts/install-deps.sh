@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool fonts-dejavu-core fonts-dejavu-extra
+  desktop-file-utils
 )
 
 missing=()

@@ -110,6 +110,15 @@ bool SettingsStore::Write(const QString& name, const QVariant& value) {
   }
   settings_->sync();
   if (settings_->status() == QSettings::NoError) return true;
+  // A file that did not parse leaves the status at FormatError for good, even after the sync has
+  // rewritten the file cleanly; a fresh reader tells whether the write went in.
+  if (settings_->status() == QSettings::FormatError) {
+    auto fresh = MakeSettings();
+    if (fresh->status() == QSettings::NoError && fresh->contains(name) == value.isValid()) {
+      settings_ = std::move(fresh);
+      return true;
+    }
+  }
   if (previous.isValid()) {
     settings_->setValue(name, previous);
   } else {

@@ -71,8 +71,10 @@ void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (!InputLive() || button != Qt::LeftButton) return;
   state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
   if (state_.HoverAction != haSelect) return;
-  // Shows in advance the selection that a release on this cell makes.
-  DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
+  // Shows in advance the selection that a release on this cell makes. A press off the board
+  // that no move event announced still finds haSelect, but there is no cell to look at.
+  if (state_.FromCell != kNoCell)
+    DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
   if (state_.Selected != kNoCell)
     DrawTile(state_.Board[state_.Selected] == kRed ? 2 : 1, state_.Selected);
 }

@@ -96,6 +96,23 @@ TEST_F(SettingsStoreTest, DamagedFileNeverCrashes) {
   EXPECT_EQ(store.DataSize("Data"), -1);
 }
 
+// A file that did not parse is replaced by the first write, and that write is not reported as
+// refused: start-up must be able to put "Config" back.
+TEST_F(SettingsStoreTest, DamagedFileTakesTheFirstWrite) {
+  static const char damaged[] = "\0\xff[[[=\n\x01zz\x80\n[a\n=";
+  WriteRawFile(SettingsFile(), QByteArray(damaged, sizeof damaged - 1));
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, false));
+  EXPECT_FALSE(store.ReadInteger("Config"));
+  ASSERT_TRUE(store.WriteInteger("Config", 0));
+  EXPECT_EQ(store.ReadInteger("Config"), 0);
+  EXPECT_TRUE(store.WriteBytes("Data", QByteArray("abc")));
+  SettingsStore next;
+  ASSERT_TRUE(next.OpenKey(SettingsStore::kKeyPath, false));
+  EXPECT_EQ(next.ReadInteger("Config"), 0);
+  EXPECT_EQ(next.ReadBytes("Data"), QByteArray("abc"));
+}
+
 TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   // A folder under a plain file cannot be made, whoever runs the test.
   const QString blocker = dir_.path() + "/blocker";

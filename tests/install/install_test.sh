@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks that every file lands where a desktop
+# looks for it. Arguments: the cmake command, the build folder, 1 when the game target exists.
+set -euo pipefail
+cmake_command=$1
+build_dir=$2
+has_game=$3
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" "$cmake_command" --install "$build_dir" --prefix /usr >/dev/null
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+if [ "$has_game" = 1 ]; then
+  [ -x "$root/usr/bin/morvane" ] || fail "usr/bin/morvane missing or not executable"
+fi
+
+# A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23.
+png_size() {
+  local b
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
+  echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+for size in 16 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/morvane.png"
+  if [ ! -f "$icon" ]; then
+    fail "$icon missing"
+    continue
+  fi
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+done
+
+entry="$root/usr/share/applications/morvane.desktop"
+if [ -f "$entry" ]; then
+  for line in "[Desktop Entry]" "Name=Morvane" "Exec=morvane" "Icon=morvane" "Type=Application" \
+    "Categories=Game;BoardGame;"; do
+    grep -qxF "$line" "$entry" || fail "morvane.desktop has no line '$line'"
+  done
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects morvane.desktop"
+else
+  fail "$entry missing"
+fi
+
+# Nothing else: no headers, static libraries or test programs.
+unexpected=$(cd "$root" && find . -type f | grep -v -e '^\./usr/bin/morvane$' \
+  -e '^\./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/morvane\.png$' \
+  -e '^\./usr/share/applications/morvane\.desktop$' || true)
+[ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures install checks failed"
+  exit 1
+fi
+echo "install checks passed"
