@@ -93,4 +93,5 @@ class TFormMain : public QMainWindow {
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
   bool searching_ = false;
+  int hoverCell_ = morvane::kNoCell;  // where the pending action was found
 };

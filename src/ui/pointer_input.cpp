@@ -48,6 +48,7 @@ void TFormMain::SetCursorEntry(int index) {
 void TFormMain::UpdateHover(int x, int y) {
   if (!InputLive()) return;
   const int cell = CellAt(x, y);
+  hoverCell_ = cell;
   if (cell == kNoCell) {
     SetCursorEntry(crArrow);
     state_.HoverAction = haNone;
@@ -70,11 +71,13 @@ void TFormMain::FormMouseMove(int x, int y) {
 void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (!InputLive() || button != Qt::LeftButton) return;
   state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
+  // A press that no move event announced (the pointer came back from a menu, say) finds an
+  // action meant for another cell: acting on it could select an empty cell or place a piece
+  // where no move was offered.
+  if (state_.FromCell != hoverCell_) state_.HoverAction = haNone;
   if (state_.HoverAction != haSelect) return;
-  // Shows in advance the selection that a release on this cell makes. A press off the board
-  // that no move event announced still finds haSelect, but there is no cell to look at.
-  if (state_.FromCell != kNoCell)
-    DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
+  // Shows in advance the selection that a release on this cell makes.
+  DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
   if (state_.Selected != kNoCell)
     DrawTile(state_.Board[state_.Selected] == kRed ? 2 : 1, state_.Selected);
 }

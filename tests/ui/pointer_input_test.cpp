@@ -206,6 +206,36 @@ class PointerInputTest : public QObject, WindowFixture {
     QVERIFY(ShowsTile(form(), 0, 2));
   }
 
+  // The pointer was last seen over one cell; a click lands on another with no move between, as
+  // after a menu closed over the board. The action found for the first cell must not act there.
+  void ClickWithoutAMoveActsOnlyWhereThePointerWasSeen_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("seenOver");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("select seen, empty cell clicked") << -1 << 0 << 16;
+    QTest::newRow("select seen, Blue piece clicked") << -1 << 0 << 6;
+    QTest::newRow("clone seen, cell out of reach clicked") << -1 << 1 << 3;
+    QTest::newRow("jump seen, cell three away clicked") << 0 << 2 << 3;
+    QTest::newRow("select seen, off the board clicked") << -1 << 48 << -1;
+  }
+  void ClickWithoutAMoveActsOnlyWhereThePointerWasSeen() {
+    QFETCH(int, selected);
+    QFETCH(int, seenOver);
+    QFETCH(int, clicked);
+    if (selected >= 0) ClickCell(form(), selected);
+    QCOMPARE(int(state().Selected), selected);
+    MoveTo(form(), CellCentre(seenOver));
+    QVERIFY(state().HoverAction != haNone);
+    const BoardCells before = state().Board;
+    const QPoint at = clicked >= 0 ? CellCentre(clicked) : QPoint(401, 100);
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
+    QVERIFY(state().Board == before);
+    QCOMPARE(int(state().Selected), selected);
+    QCOMPARE(int(state().Turn), int(kRed));
+    QCOMPARE(int(state().AnimStep), 0);
+    QVERIFY(!form().Timer().isActive());
+  }
+
   void WhileTheComputerIsToMoveInputIsDead() {
     ClickCell(form(), 1);  // Red's clone; Blue is to move from here on
     const BoardCells placed = state().Board;
