@@ -66,6 +66,7 @@ class TFormMain : public QMainWindow {
  private:
   void CreateWorker();
   void SetUpWindow();
+  void FitSideNames();
   void ConnectMenu();
   void LoadResources();
   void RestoreSettings();
