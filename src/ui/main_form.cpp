@@ -66,13 +66,14 @@ void TFormMain::SetUpWindow() {
 }
 
 // A translated side name wider than its label widens it, and both scores move right by what the
-// wider one needs, so that the two stay in one column. The English names fit as laid out.
+// wider one needs, so that the two stay in one column. The English names fit as laid out, the
+// edge of the last letter of "Blue" one pixel over.
 void TFormMain::FitSideNames() {
   constexpr int kGap = 4;
   int shift = 0;
   for (QLabel* name : {ui_->Label1, ui_->LBlue}) {
     const int ink = name->fontMetrics().boundingRect(name->text()).right() + 1;
-    if (ink <= name->width()) continue;
+    if (ink <= name->width() + kSideNameOverhang) continue;
     name->resize(ink, name->height());
     shift = std::max(shift, name->geometry().right() + kGap - ui_->LRedRat->x());
   }

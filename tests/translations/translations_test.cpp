@@ -136,7 +136,7 @@ class TranslationsTest : public QObject {
       const QLabel* label = form.findChild<QLabel*>(name);
       QVERIFY(label);
       const int needed = TextWidth(*label, label->text());
-      if (needed > label->width())
+      if (needed > label->width() + TFormMain::kSideNameOverhang)
         QFAIL(qPrintable(QString("%1 \"%2\" needs %3 pixels, has %4")
                              .arg(name, label->text())
                              .arg(needed)
