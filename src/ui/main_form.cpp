@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <algorithm>
 
+#include "animation.h"
 #include "cursor_table.h"
 #include "ui_main_form.h"
 
@@ -25,7 +26,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   ConnectMenu();
   LoadResources();
   RestoreSettings();
-  // The original's create event: the first game, once everything above exists.
+  // The first game, once the worker, the pictures and the settings it draws with exist.
   MNewClick();
 }
 
@@ -55,12 +56,13 @@ void TFormMain::SetUpWindow() {
   ui_->Label11->setFont(title);
   FitSideNames();
 
-  // Like the original's panel controls, these take their own clicks; the board never sees them.
+  // The score panel's labels and frames keep their clicks: one on them is never a click on the
+  // board, whatever cell its coordinates would fall in.
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
   ui_->ClientArea->installEventFilter(this);
   timer_.setObjectName("Timer");
-  timer_.setInterval(500);
+  timer_.setInterval(morvane::kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
   adjustSize();
 }
