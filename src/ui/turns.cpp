@@ -82,6 +82,7 @@ void TFormMain::CheckGameOver() {
   } else {
     GameOverAgainstComputer(*this);
   }
+  ReevaluatePointer();
 }
 
 void TFormMain::NewGame() {
@@ -99,6 +100,7 @@ void TFormMain::NewGame() {
 }
 
 void TFormMain::SetUpNewGame() {
+  pressCell_ = kNoCell;
   SetInitialPosition(state_);
   ui_->LRedRat->setText("2");
   ui_->LBlueRat->setText("2");
