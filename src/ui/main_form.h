@@ -19,6 +19,9 @@ class TFormMain : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Pixels by which a side name's ink may pass its label's right edge.
+  static constexpr int kSideNameOverhang = 1;
+
   // Throws morvane::StartupError when the settings store cannot be opened or written.
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
@@ -69,6 +72,7 @@ class TFormMain : public QMainWindow {
  private:
   void CreateWorker();
   void SetUpWindow();
+  void FitSideNames();
   void ConnectMenu();
   void LoadResources();
   void RestoreSettings();

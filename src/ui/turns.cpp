@@ -77,7 +77,7 @@ void TFormMain::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return;
   state_.ComputerDue = 0;
   if (TwoPlayers()) {
-    CurrentPrompter().ShowMessage(this, "Game over!");
+    CurrentPrompter().ShowMessage(this, tr("Game over!"));
     NewGame();
   } else {
     GameOverAgainstComputer(*this);
