@@ -83,6 +83,7 @@ void TFormMain::CheckGameOver() {
     RunGameOverAgainstComputer(this, store_, state_.Board, state_.Level);
   }
   NewGame();
+  ReevaluatePointer();
 }
 
 void TFormMain::NewGame() {
@@ -100,6 +101,7 @@ void TFormMain::NewGame() {
 }
 
 void TFormMain::SetUpNewGame() {
+  pressCell_ = kNoCell;
   SetInitialPosition(state_);
   ui_->LRedRat->setText("2");
   ui_->LBlueRat->setText("2");
