@@ -42,6 +42,9 @@ class TFormMain : public QMainWindow {
   static int CellAt(int x, int y);
   void UpdateHover(int x, int y);
   void RefreshHover();
+  // After a new game or a dialog the pointer may not move, but what lies under it changed: the
+  // cursor must show what a click does there now.
+  void ReevaluatePointer();
 
   // Turns.
   void TimerTick();
@@ -98,4 +101,5 @@ class TFormMain : public QMainWindow {
   bool closed_ = false;
   bool searching_ = false;
   int hoverCell_ = morvane::kNoCell;  // where the pending action was found
+  int pressCell_ = morvane::kNoCell;  // a left press of this live turn waiting for its release
 };
