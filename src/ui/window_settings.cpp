@@ -14,7 +14,7 @@ namespace {
 
 const QString kConfig = QStringLiteral("Config");
 
-// A Wayland client never learns where its window is: Qt reports (0, 0) there.
+// A Wayland client never learns where its window is: Qt reports a made-up place near (0, 0).
 bool WindowSystemTellsPlace() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -44,7 +44,11 @@ as_int32() { echo $(($1 >= 2 ** 31 ? $1 - 2 ** 32 : $1)); }
 conf="$XDG_CONFIG_HOME/Telvik/Morvane.conf"
 printf '[General]\nConfig=%s\n' "$(as_int32 $before)" >"$conf"
 
-WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" \
+# In the ASan build, LeakSanitizer cannot name the buffer that Qt's stock window decoration
+# plugin keeps to the end, once Qt has unloaded the plugin: leaks are left to the other tests,
+# every other report still fails this one.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" \
   >"$work/game.out" 2>"$work/protocol.log" &
 game_pid=$!
 
