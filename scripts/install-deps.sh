@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -19,6 +19,9 @@ class TFormMain : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Pixels by which a side name's ink may pass its label's right edge.
+  static constexpr int kSideNameOverhang = 1;
+
   // Throws morvane::StartupError when the settings store cannot be opened or written.
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
@@ -39,6 +42,9 @@ class TFormMain : public QMainWindow {
   static int CellAt(int x, int y);
   void UpdateHover(int x, int y);
   void RefreshHover();
+  // After a new game or a dialog the pointer may not move, but what lies under it changed: the
+  // cursor must show what a click does there now.
+  void ReevaluatePointer();
 
   // Turns.
   void TimerTick();
@@ -66,6 +72,7 @@ class TFormMain : public QMainWindow {
  private:
   void CreateWorker();
   void SetUpWindow();
+  void FitSideNames();
   void ConnectMenu();
   void LoadResources();
   void RestoreSettings();
@@ -94,4 +101,5 @@ class TFormMain : public QMainWindow {
   bool closed_ = false;
   bool searching_ = false;
   int hoverCell_ = morvane::kNoCell;  // where the pending action was found
+  int pressCell_ = morvane::kNoCell;  // a left press of this live turn waiting for its release
 };

@@ -1,7 +1,9 @@
 // The mouse: the cursor shows what a left click on the cell under it would do, and a click does it.
 #include <QCursor>
 #include <cstdlib>
+#include <utility>
 
+#include "animation.h"
 #include "cursor_table.h"
 #include "game/rules.h"
 #include "main_form.h"
@@ -38,7 +40,7 @@ int TFormMain::CellAt(int x, int y) {
 
 // Input is live while no move is shown and the side to move is a person.
 bool TFormMain::InputLive() const {
-  return state_.AnimStep == 0 && (state_.Turn == kRed || TwoPlayers());
+  return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || TwoPlayers());
 }
 
 void TFormMain::SetCursorEntry(int index) {
@@ -64,6 +66,10 @@ void TFormMain::RefreshHover() {
   UpdateHover(at.x(), at.y());
 }
 
+void TFormMain::ReevaluatePointer() {
+  if (isVisible()) RefreshHover();
+}
+
 void TFormMain::FormMouseMove(int x, int y) {
   UpdateHover(x, y);
 }
@@ -71,15 +77,16 @@ void TFormMain::FormMouseMove(int x, int y) {
 void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (!InputLive() || button != Qt::LeftButton) return;
   state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
+  pressCell_ = state_.FromCell;
   // A press that no move event announced (the pointer came back from a menu, say) finds an
   // action meant for another cell: acting on it could select an empty cell or place a piece
   // where no move was offered.
   if (state_.FromCell != hoverCell_) state_.HoverAction = haNone;
   if (state_.HoverAction != haSelect) return;
   // Shows in advance the selection that a release on this cell makes.
-  DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
+  DrawTile(TileOfCell(state_.Board[state_.FromCell], true), state_.FromCell);
   if (state_.Selected != kNoCell)
-    DrawTile(state_.Board[state_.Selected] == kRed ? 2 : 1, state_.Selected);
+    DrawTile(TileOfCell(state_.Board[state_.Selected], false), state_.Selected);
 }
 
 void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
@@ -94,7 +101,10 @@ void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
   }
   if (button != Qt::LeftButton) return;
   const int cell = CellAt(x, y);
-  if (cell == kNoCell || cell != state_.FromCell) {
+  // Only a press of this live turn counts: FromCell may still hold the computer's source, and a
+  // press made during a move or before a new game was ignored or belongs to another game.
+  const int pressed = std::exchange(pressCell_, kNoCell);
+  if (cell == kNoCell || cell != state_.FromCell || cell != pressed) {
     RefreshHover();
     DrawBoard();
     return;
@@ -123,7 +133,7 @@ void TFormMain::PlaceMove() {
   DrawBoard();
   state_.Turn = static_cast<std::uint8_t>(OtherSide(state_.Turn));
   SetCursorEntry(crHourGlass);
-  state_.AnimStep = QuickPlay() ? 9 : 3;
+  state_.AnimStep = QuickPlay() ? kAnimCapturesDue : kAnimMovePlaced;
   state_.ComputerDue = 1;
   timer_.start();
 }

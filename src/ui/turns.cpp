@@ -1,8 +1,9 @@
 // From a move on the board to the next side's turn: the timer's steps, the end of a move, the
 // end-of-turn test and the new game.
+#include "animation.h"
+#include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "game/rules.h"
-#include "game_over.h"
 #include "main_form.h"
 #include "tiles.h"
 #include "ui_main_form.h"
@@ -12,19 +13,20 @@ using namespace morvane;
 void TFormMain::TimerTick() {
   GameState& s = state_;
   ++s.AnimStep;
-  if (s.AnimStep == 1) return;
-  if (s.AnimStep == 2) {
+  if (s.AnimStep == kAnimPause) return;
+  if (s.AnimStep == kAnimFirstStep) {
     if (s.FromCell == kNoCell) {
       s.Selected = s.ToCell;
       s.Board[s.ToCell] = kBlue;
-      s.AnimStep = 3;  // a clone has no second step; the next tick draws the first frame
+      s.AnimStep =
+          kAnimMovePlaced;  // a clone has no second step; the next tick draws the first frame
     } else {
       s.Selected = s.FromCell;
     }
     DrawBoard();
     return;
   }
-  if (s.AnimStep == 3) {
+  if (s.AnimStep == kAnimMovePlaced) {
     s.Board[s.FromCell] = kEmpty;
     s.Selected = s.ToCell;
     s.Board[s.ToCell] = kBlue;
@@ -32,10 +34,10 @@ void TFormMain::TimerTick() {
     return;
   }
   // Setting the interval restarts the period, so the frames come every 100 ms from here.
-  timer_.setInterval(100);
+  timer_.setInterval(kFramePeriod);
   const Window window = Window3x3(s.ToCell);
   const std::uint8_t mover = s.Board[s.ToCell];
-  if (s.AnimStep >= 9) {
+  if (s.AnimStep >= kAnimCapturesDue) {
     for (int row = window.firstRow; row <= window.lastRow; ++row)
       for (int col = window.firstCol; col <= window.lastCol; ++col)
         if (s.Board[CellIndex(row, col)] != kEmpty) s.Board[CellIndex(row, col)] = mover;
@@ -56,8 +58,8 @@ void TFormMain::TimerTick() {
 
 void TFormMain::FinishMove() {
   timer_.stop();
-  timer_.setInterval(500);
-  state_.AnimStep = 0;
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
   state_.Selected = kNoCell;
   DrawBoard();
   UpdateScores();
@@ -75,11 +77,13 @@ void TFormMain::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return;
   state_.ComputerDue = 0;
   if (TwoPlayers()) {
-    CurrentPrompter().ShowMessage(this, "Game over!");
-    NewGame();
+    CurrentPrompter().ShowMessage(this, tr("Game over!"));
   } else {
-    GameOverAgainstComputer(*this);
+    // Ranks the result, enters a champion or shows "Game over!".
+    RunGameOverAgainstComputer(this, store_, state_.Board, state_.Level);
   }
+  NewGame();
+  ReevaluatePointer();
 }
 
 void TFormMain::NewGame() {
@@ -90,13 +94,14 @@ void TFormMain::NewGame() {
   }
   // A move still being shown would go on over the new position: it stops here.
   timer_.stop();
-  timer_.setInterval(500);
-  state_.AnimStep = 0;
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
   state_.ComputerDue = 0;
   SetUpNewGame();
 }
 
 void TFormMain::SetUpNewGame() {
+  pressCell_ = kNoCell;
   SetInitialPosition(state_);
   ui_->LRedRat->setText("2");
   ui_->LBlueRat->setText("2");
