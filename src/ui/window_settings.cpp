@@ -19,8 +19,8 @@ QString StoreFailure(const SettingsStore& store, bool writing) {
 #ifdef Q_OS_WIN
   Q_UNUSED(store);
   const QString key = SettingsStore::kKeyPath;
-  return writing ? TFormMain::tr("Cannot write the value Config of the settings key %1.").arg(key)
-                 : TFormMain::tr("Cannot create the settings key %1.").arg(key);
+  return writing ? QString("Cannot write the value Config of the settings key %1.").arg(key)
+                 : QString("Cannot create the settings key %1.").arg(key);
 #else
   const QString file = store.FileName();
   switch (store.LastProblem()) {
