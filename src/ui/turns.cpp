@@ -1,9 +1,9 @@
 // From a move on the board to the next side's turn: the timer's steps, the end of a move, the
 // end-of-turn test and the new game.
 #include "animation.h"
+#include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "game/rules.h"
-#include "game_over.h"
 #include "main_form.h"
 #include "tiles.h"
 #include "ui_main_form.h"
@@ -78,10 +78,11 @@ void TFormMain::CheckGameOver() {
   state_.ComputerDue = 0;
   if (TwoPlayers()) {
     CurrentPrompter().ShowMessage(this, tr("Game over!"));
-    NewGame();
   } else {
-    GameOverAgainstComputer(*this);
+    // Ranks the result, enters a champion or shows "Game over!".
+    RunGameOverAgainstComputer(this, store_, state_.Board, state_.Level);
   }
+  NewGame();
   ReevaluatePointer();
 }
 
