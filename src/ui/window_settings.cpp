@@ -1,9 +1,13 @@
 // "Config": read once at start-up, written once at close.
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "config_value.h"
+#include "frame_watch.h"
 #include "main_form.h"
 #include "startup_error.h"
 #include "ui_main_form.h"
@@ -19,24 +23,46 @@ bool WindowSystemTellsPlace() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// What start-up shows when the store fails it: the file and what could not be done with it.
+QString StoreFailure(const SettingsStore& store, bool writing) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(store);
+  const QString key = SettingsStore::kKeyPath;
+  return writing ? QString("Cannot write the value Config of the settings key %1.").arg(key)
+                 : QString("Cannot create the settings key %1.").arg(key);
+#else
+  const QString file = store.FileName();
+  switch (store.LastProblem()) {
+    case SettingsStore::Problem::NotAFile:
+      return TFormMain::tr("Cannot read the settings file %1: it is not a regular file.").arg(file);
+    case SettingsStore::Problem::CannotRead:
+      return TFormMain::tr("Cannot read the settings file %1.").arg(file);
+    case SettingsStore::Problem::None:
+    case SettingsStore::Problem::CannotWrite:
+      break;
+  }
+  Q_UNUSED(writing);
+  return TFormMain::tr("Cannot write the settings file %1.").arg(file);
+#endif
+}
+
+[[noreturn]] void FailStart(const SettingsStore& store, bool writing) {
+  throw StartupError(StoreFailure(store, writing).toLocal8Bit().toStdString());
+}
+
 }  // namespace
 
 void TFormMain::RestoreSettings() {
   state_.Level = 0;
   if (!store_.OpenKey(SettingsStore::kKeyPath, false)) {
-    if (!store_.OpenKey(SettingsStore::kKeyPath, true))
-      throw StartupError("Cannot create the settings key " + std::string(SettingsStore::kKeyPath) +
-                         ".");
+    if (!store_.OpenKey(SettingsStore::kKeyPath, true)) FailStart(store_, false);
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
     WriteDefaultConfig();
   } else {
     const WindowConfig config = UnpackConfig(static_cast<std::uint32_t>(*value));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize outer = frameGeometry().size();
-    const ScreenPoint place = PlaceOnScreen(config.left, config.top, outer.width(), outer.height(),
-                                            screen.width(), screen.height());
-    move(place.x, place.y);
+    savedPlace_ = QPoint(config.left, config.top);
+    PlaceSavedWindow();
     state_.Level = static_cast<std::uint8_t>(config.level);
     ui_->MQuickPlay->setChecked(config.quick);
   }
@@ -44,10 +70,28 @@ void TFormMain::RestoreSettings() {
   levels[state_.Level]->setChecked(true);
 }
 
+// Judged with the outer size known so far: before the window is shown the frame counts as
+// nothing, as on a platform that never reports one; showEvent judges again once it is known.
+void TFormMain::PlaceSavedWindow() {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
+  // A frame without a caption of its own (or none at all) is given one as tall as the menu bar.
+  const int title = std::max(frame.top(), menuBar()->sizeHint().height());
+  const ScreenPoint place = PlaceOnScreen(savedPlace_->x(), savedPlace_->y(), outer.width(),
+                                          outer.height(), title, screen.width(), screen.height());
+  move(place.x, place.y);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!savedPlace_ || !windowHandle() || placeJudgedFramed_) return;
+  placeJudgedFramed_ = true;
+  new FrameWatch(*windowHandle(), [this] { PlaceSavedWindow(); });
+}
+
 void TFormMain::WriteDefaultConfig() {
-  if (!store_.WriteInteger(kConfig, 0))
-    throw StartupError("Cannot write the value Config of the settings key " +
-                       std::string(SettingsStore::kKeyPath) + ".");
+  if (!store_.WriteInteger(kConfig, 0)) FailStart(store_, true);
 }
 
 void TFormMain::SaveSettings() {
