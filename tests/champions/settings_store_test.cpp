@@ -115,7 +115,7 @@ TEST_F(SettingsStoreTest, DamagedFileTakesTheFirstWrite) {
 
 TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   // A folder under a plain file cannot be made, whoever runs the test.
-  const QString blocker = dir_.path() + "/blocker";
+  const QString blocker = Folder() + "/blocker";
   WriteRawFile(blocker, "not a folder");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
   SettingsStore store;

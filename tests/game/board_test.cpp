@@ -75,7 +75,7 @@ TEST(CountPieces, CountsEachColour) {
 }
 
 TEST(CountPieces, FullBoardsSumTo49) {
-  std::mt19937 rng(1234);
+  SeededRandom rng(1234);
   for (int round = 0; round < 50; ++round) {
     const BoardCells board = test::RandomBoard(rng, 0);
     const PieceCounts counts = CountPieces(board);
@@ -84,7 +84,7 @@ TEST(CountPieces, FullBoardsSumTo49) {
 }
 
 TEST(CountPieces, ChangesNothing) {
-  std::mt19937 rng(99);
+  SeededRandom rng(99);
   const BoardCells board = test::RandomBoard(rng, 30);
   BoardCells copy = board;
   CountPieces(copy);
