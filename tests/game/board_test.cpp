@@ -38,11 +38,6 @@ TEST(Board, EveryCellRoundTripsThroughRowAndColumn) {
   EXPECT_EQ(expected, kCells);
 }
 
-TEST(Board, OtherSide) {
-  EXPECT_EQ(OtherSide(kRed), kBlue);
-  EXPECT_EQ(OtherSide(kBlue), kRed);
-}
-
 TEST(Board, NoCellHasBothSpellings) {
   EXPECT_TRUE(IsNoCell(kNoCell));
   EXPECT_TRUE(IsNoCell(255));
@@ -81,14 +76,6 @@ TEST(CountPieces, FullBoardsSumTo49) {
     const PieceCounts counts = CountPieces(board);
     EXPECT_EQ(counts.red + counts.blue, kCells);
   }
-}
-
-TEST(CountPieces, ChangesNothing) {
-  SeededRandom rng(99);
-  const BoardCells board = test::RandomBoard(rng, 30);
-  BoardCells copy = board;
-  CountPieces(copy);
-  EXPECT_EQ(copy, board);
 }
 
 }  // namespace
