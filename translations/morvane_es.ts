@@ -81,6 +81,18 @@
         <source>Game over!</source>
         <translation>¡Fin de la partida!</translation>
     </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>No se puede leer el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>No se puede escribir el archivo de ajustes %1.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>

@@ -81,6 +81,18 @@
         <source>Game over!</source>
         <translation>Partie terminée&#xa0;!</translation>
     </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Impossible de lire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>

@@ -81,6 +81,18 @@
         <source>Game over!</source>
         <translation>Игра окончена!</translation>
     </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Не удаётся прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
