@@ -112,13 +112,14 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(QString, asked);
     if (twoPlayers) Trigger("M2Players");
     BoardCells& board = state().Board;
-    board.fill(kEmpty);
-    board[0] = kRed;
-    board[8] = kBlue;
     if (twoPlayers) {
       board.fill(kRed);
       board[1] = board[2] = kEmpty;
       board[42] = kBlue;
+    } else {
+      board.fill(kEmpty);
+      board[0] = kRed;
+      board[8] = kBlue;
     }
     form().DrawBoard();
     ClickCell(form(), 1);
