@@ -9,6 +9,8 @@ packages=(
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  dpkg-dev lintian appstream
+  qt6-wayland weston
 )
 
 missing=()

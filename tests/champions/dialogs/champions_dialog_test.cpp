@@ -5,8 +5,7 @@
 
 #include "champions/settings_store.h"
 #include "common/champions_helpers.h"
-#include "fake_prompter.h"
-#include "temp_settings.h"
+#include "dialog_fixture.h"
 
 namespace morvane {
 
@@ -86,6 +85,21 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
     QVERIFY(store_->DataSize("Data") > 0);
+  }
+
+  // Only OK, Enter and the close box close it, as with the name entry and the About box.
+  void escapeDoesNotClose() {
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const char* name : {"OKBtn", "ClearBtn", "StringGrid"}) {
+      QTest::keyClick(dialog.findChild<QWidget*>(name), Qt::Key_Escape);
+      QVERIFY2(dialog.isVisible(), name);
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
   }
 
   // Outer sizes, halves truncated toward zero, also for a main window smaller than the dialog.
@@ -224,7 +238,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   void clearAnsweredNoChangesNothing() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = false;
     QStringList during;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -243,7 +257,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
 
   void clearAnsweredYesDeletesTheTable() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = true;
     int result = -1;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -272,7 +286,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   void refusedClearTellsThePlayerAndStaysOpen() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = true;
     bool open = false;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -296,11 +310,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   std::optional<QWidget> mainWindow_;
 };
 
-int RunChampionsDialogTests(int argc, char** argv) {
-  ChampionsDialogTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace morvane
 
+QTEST_MAIN(morvane::ChampionsDialogTest)
 #include "champions_dialog_test.moc"
