@@ -4,9 +4,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPaintEvent>
 
+#include "board_view.h"
 #include "cursor_table.h"
 #include "ui_main_form.h"
 
@@ -22,6 +21,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   SetUpWindow();
   ConnectMenu();
   LoadResources();
+  ConnectBoard();
   RestoreSettings();
   // The original's create event: the first game, once everything above exists.
   MNewClick();
@@ -33,6 +33,10 @@ TFormMain::~TFormMain() {
 
 QWidget* TFormMain::ClientArea() const {
   return ui_->ClientArea;
+}
+
+TBoardView* TFormMain::Board() const {
+  return ui_->Board;
 }
 
 void TFormMain::SetUpWindow() {
@@ -55,7 +59,6 @@ void TFormMain::SetUpWindow() {
   // Like the original's panel controls, these take their own clicks; the board never sees them.
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
-  ui_->ClientArea->installEventFilter(this);
   timer_.setObjectName("Timer");
   timer_.setInterval(500);
   connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
@@ -119,34 +122,4 @@ void TFormMain::FormClose() {
   SaveSettings();
   // Returns at once in every state of the worker; nothing is posted after it.
   worker_->Stop();
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != ui_->ClientArea || closed_) return QMainWindow::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::Paint:
-      FormPaint(static_cast<QPaintEvent*>(event)->rect());
-      return true;
-    case QEvent::MouseMove: {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      FormMouseMove(at.x(), at.y());
-      return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      // The second click of a double click is a click like any other.
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      FormMouseDown(mouse->button(), at.x(), at.y());
-      return true;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      FormMouseUp(mouse->button(), at.x(), at.y());
-      return true;
-    }
-    default:
-      return QMainWindow::eventFilter(watched, event);
-  }
 }

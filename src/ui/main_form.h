@@ -14,6 +14,7 @@
 namespace Ui {
 class TFormMain;
 }
+class TBoardView;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -26,6 +27,7 @@ class TFormMain : public QMainWindow {
   morvane::GameState& State() { return state_; }
   morvane::SettingsStore& Store() { return store_; }
   QWidget* ClientArea() const;
+  TBoardView* Board() const;
   QTimer& Timer() { return timer_; }
   // A job is with the worker and its SearchDone has not run yet.
   bool Searching() const { return searching_; }
@@ -39,6 +41,8 @@ class TFormMain : public QMainWindow {
   static int CellAt(int x, int y);
   void UpdateHover(int x, int y);
   void RefreshHover();
+  // What a left click on the cell would do now; haNone while input is not live.
+  std::uint8_t ClickActionAt(int cell) const;
 
   // Turns.
   void TimerTick();
@@ -61,23 +65,27 @@ class TFormMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateWorker();
   void SetUpWindow();
   void ConnectMenu();
+  void ConnectBoard();
   void LoadResources();
   void RestoreSettings();
   void WriteDefaultConfig();
   void SaveSettings();
   void FormClose();
 
-  void FormPaint(const QRect& exposed);
   void FormMouseMove(int x, int y);
   void FormMouseDown(Qt::MouseButton button, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
   bool InputLive() const;
+  void KeyArrow(int rows, int cols);
+  void KeyActivate();
+  void KeyEscape();
+  void AnnounceMove();
+  void ShowScores(int red, int blue);
   void SetCursorEntry(int index);
   void PlaceMove();
   void SetUpNewGame();
