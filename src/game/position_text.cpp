@@ -1,19 +1,13 @@
 #include "position_text.h"
 
+#include "shown_text.h"
+
 namespace morvane {
 
 namespace {
 
 char CellChar(std::uint8_t cell) {
   return cell == kRed ? 'r' : cell == kBlue ? 'b' : '.';
-}
-
-// A character as it can stand in a one-line message: itself when printable, else as \xNN.
-std::string Shown(char ch) {
-  const auto byte = static_cast<unsigned char>(ch);
-  if (byte >= 0x20 && byte < 0x7f) return std::string(1, ch);
-  const char* const hex = "0123456789abcdef";
-  return std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
 }
 
 }  // namespace
@@ -35,7 +29,8 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
     } else if (ch == 'b') {
       position.board[i] = kBlue;
     } else {
-      error = "cell " + std::to_string(i) + " has '" + Shown(ch) + "'; a cell is '.', 'r' or 'b'";
+      error = "cell " + std::to_string(i) + " has '" + ShownText({&ch, 1}) +
+              "'; a cell is '.', 'r' or 'b'";
       return std::nullopt;
     }
   }
@@ -45,7 +40,7 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
   }
   const char side = text[kCells + 1];
   if (side != 'r' && side != 'b') {
-    error = "the side to move must be 'r' or 'b', got '" + Shown(side) + "'";
+    error = "the side to move must be 'r' or 'b', got '" + ShownText({&side, 1}) + "'";
     return std::nullopt;
   }
   position.side = side == 'r' ? kRed : kBlue;

@@ -47,8 +47,8 @@ class TThreadCalc {
   // it searches waits for that search to end. Returns false, and does nothing, once stopping.
   bool StartSearch(const BoardCells& board, int side, int level);
 
-  // Sets the stop request and AbortSearch := 1, wakes the thread and joins it. Returns as soon as
-  // a running search has unwound, in every state of the worker; no outcome is posted once Stop()
+  // Sets the stop request and sets AbortSearch to 1, wakes the thread and joins it. Returns as soon
+  // as a running search has unwound, in every state of the worker; no outcome is posted once Stop()
   // has begun (a post already under way ends first), and jobs not yet started are dropped.
   // Calling it again does nothing more.
   void Stop();

@@ -2,6 +2,7 @@
 #include <QMetaObject>
 #include <memory>
 
+#include "animation.h"
 #include "main_form.h"
 #include "search/fast_search.h"
 
@@ -38,7 +39,7 @@ void TFormMain::SearchDone(const SearchOutcome& outcome) {
   state_.FromCell = outcome.FromCell;
   state_.ToCell = outcome.ToCell;
   if (QuickPlay()) {
-    state_.AnimStep = 9;
+    state_.AnimStep = kAnimCapturesDue;
     if (state_.FromCell != kNoCell) state_.Board[state_.FromCell] = kEmpty;
     state_.Selected = state_.ToCell;
     state_.Board[state_.ToCell] = kBlue;

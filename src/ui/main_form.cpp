@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLayout>
 
+#include "animation.h"
 #include "board_view.h"
 #include "cursor_table.h"
 #include "ui_main_form.h"
@@ -23,7 +24,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   LoadResources();
   ConnectBoard();
   RestoreSettings();
-  // The original's create event: the first game, once everything above exists.
+  // The first game, once the worker, the pictures and the settings it draws with exist.
   MNewClick();
 }
 
@@ -56,11 +57,12 @@ void TFormMain::SetUpWindow() {
   title.setItalic(true);
   ui_->Label11->setFont(title);
 
-  // Like the original's panel controls, these take their own clicks; the board never sees them.
+  // The score panel's labels and frames keep their clicks: one on them is never a click on the
+  // board, whatever cell its coordinates would fall in.
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
   timer_.setObjectName("Timer");
-  timer_.setInterval(500);
+  timer_.setInterval(morvane::kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
   adjustSize();
 }

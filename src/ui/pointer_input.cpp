@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <cstdlib>
 
+#include "animation.h"
 #include "board_view.h"
 #include "cursor_table.h"
 #include "game/rules.h"
@@ -39,7 +40,7 @@ int TFormMain::CellAt(int x, int y) {
 
 // Input is live while no move is shown and the side to move is a person.
 bool TFormMain::InputLive() const {
-  return state_.AnimStep == 0 && (state_.Turn == kRed || TwoPlayers());
+  return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || TwoPlayers());
 }
 
 std::uint8_t TFormMain::ClickActionAt(int cell) const {
@@ -85,9 +86,9 @@ void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (state_.FromCell != hoverCell_) state_.HoverAction = haNone;
   if (state_.HoverAction != haSelect) return;
   // Shows in advance the selection that a release on this cell makes.
-  DrawTile(state_.Board[state_.FromCell] == kRed ? 4 : 3, state_.FromCell);
+  DrawTile(TileOfCell(state_.Board[state_.FromCell], true), state_.FromCell);
   if (state_.Selected != kNoCell)
-    DrawTile(state_.Board[state_.Selected] == kRed ? 2 : 1, state_.Selected);
+    DrawTile(TileOfCell(state_.Board[state_.Selected], false), state_.Selected);
 }
 
 void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
@@ -131,7 +132,7 @@ void TFormMain::PlaceMove() {
   DrawBoard();
   state_.Turn = static_cast<std::uint8_t>(OtherSide(state_.Turn));
   SetCursorEntry(crHourGlass);
-  state_.AnimStep = QuickPlay() ? 9 : 3;
+  state_.AnimStep = QuickPlay() ? kAnimCapturesDue : kAnimMovePlaced;
   state_.ComputerDue = 1;
   timer_.start();
 }

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
+#include "animation.h"
 #include "game/board.h"
 
 namespace morvane {
 
 constexpr int kTileSize = 40;
-constexpr int kTileCount = 15;
 constexpr int kBoardLeft = 120;
 constexpr int kBoardTop = 1;
 
@@ -19,7 +19,7 @@ constexpr int TileOfCell(std::uint8_t value, bool selected) {
 
 // Frames 1 to 5 come at AnimStep 4 to 8: tiles 5 to 9 for a Red mover, 10 to 14 for a Blue one.
 constexpr int FrameTile(std::uint8_t mover, int animStep) {
-  return (mover == kRed ? 5 : 10) + animStep - 4;
+  return (mover == kRed ? 5 : 10) + animStep - kAnimFirstFrame;
 }
 
 }  // namespace morvane

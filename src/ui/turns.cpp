@@ -1,5 +1,6 @@
 // From a move on the board to the next side's turn: the timer's steps, the end of a move, the
 // end-of-turn test and the new game.
+#include "animation.h"
 #include "board_texts.h"
 #include "board_view.h"
 #include "champions/prompter.h"
@@ -15,19 +16,20 @@ using namespace morvane;
 void TFormMain::TimerTick() {
   GameState& s = state_;
   ++s.AnimStep;
-  if (s.AnimStep == 1) return;
-  if (s.AnimStep == 2) {
+  if (s.AnimStep == kAnimPause) return;
+  if (s.AnimStep == kAnimFirstStep) {
     if (s.FromCell == kNoCell) {
       s.Selected = s.ToCell;
       s.Board[s.ToCell] = kBlue;
-      s.AnimStep = 3;  // a clone has no second step; the next tick draws the first frame
+      s.AnimStep =
+          kAnimMovePlaced;  // a clone has no second step; the next tick draws the first frame
     } else {
       s.Selected = s.FromCell;
     }
     DrawBoard();
     return;
   }
-  if (s.AnimStep == 3) {
+  if (s.AnimStep == kAnimMovePlaced) {
     s.Board[s.FromCell] = kEmpty;
     s.Selected = s.ToCell;
     s.Board[s.ToCell] = kBlue;
@@ -35,10 +37,10 @@ void TFormMain::TimerTick() {
     return;
   }
   // Setting the interval restarts the period, so the frames come every 100 ms from here.
-  timer_.setInterval(100);
+  timer_.setInterval(kFramePeriod);
   const Window window = Window3x3(s.ToCell);
   const std::uint8_t mover = s.Board[s.ToCell];
-  if (s.AnimStep >= 9) {
+  if (s.AnimStep >= kAnimCapturesDue) {
     for (int row = window.firstRow; row <= window.lastRow; ++row)
       for (int col = window.firstCol; col <= window.lastCol; ++col)
         if (s.Board[CellIndex(row, col)] != kEmpty) s.Board[CellIndex(row, col)] = mover;
@@ -59,8 +61,8 @@ void TFormMain::TimerTick() {
 
 void TFormMain::FinishMove() {
   timer_.stop();
-  timer_.setInterval(500);
-  state_.AnimStep = 0;
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
   state_.Selected = kNoCell;
   DrawBoard();
   UpdateScores();
@@ -94,8 +96,8 @@ void TFormMain::NewGame() {
   }
   // A move still being shown would go on over the new position: it stops here.
   timer_.stop();
-  timer_.setInterval(500);
-  state_.AnimStep = 0;
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
   state_.ComputerDue = 0;
   SetUpNewGame();
 }

@@ -12,6 +12,7 @@
 #include "common/boards.h"
 #include "game/moves.h"
 #include "game/position_text.h"
+#include "game/random_play.h"
 
 namespace morvane {
 namespace {
@@ -33,8 +34,12 @@ std::string ReadAll(std::FILE* file) {
   return text;
 }
 
+// Where the engine's stdout goes: a file the test reads, a device that is always full, or nowhere
+// (closed).
+enum class Stdout { kCaptured, kFull, kClosed };
+
 // Runs the engine with `args` (no shell in between) and collects what it printed.
-EngineRun RunEngine(const std::vector<std::string>& args) {
+EngineRun RunEngine(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::kCaptured) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   std::vector<char*> argv;
@@ -45,7 +50,9 @@ EngineRun RunEngine(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(fileno(out), 1);
+    if (stdoutTo == Stdout::kCaptured) dup2(fileno(out), 1);
+    if (stdoutTo == Stdout::kFull) freopen("/dev/full", "w", stdout);
+    if (stdoutTo == Stdout::kClosed) close(1);
     dup2(fileno(err), 2);
     execv(program.c_str(), argv.data());
     _exit(127);
@@ -63,6 +70,9 @@ EngineRun RunEngine(const std::vector<std::string>& args) {
 const std::string kCells = "r.....b...................................b.....r";
 const std::string kInitialRed = kCells + " r";
 const std::string kInitialBlue = kCells + " b";
+
+// Every message fits a terminal line or two, whatever was typed.
+constexpr std::size_t kReadableLine = 160;
 
 struct BadCase {
   std::string name;
@@ -92,6 +102,7 @@ TEST(EngineCli, BadInputGivesOneLineOnStderrAndStatus2) {
       {"perft depth not a number", {"perft", kInitialRed, "two"}, "DEPTH"},
       {"perft depth negative", {"perft", kInitialRed, "-1"}, "DEPTH"},
       {"perft depth too large", {"perft", kInitialRed, "21"}, "DEPTH"},
+      {"perft depth whose count can pass 64 bits", {"perft", kInitialRed, "8"}, "0 to 7"},
       {"perft depth with a sign", {"perft", kInitialRed, "+1"}, "DEPTH"},
       {"perft depth with trailing text", {"perft", kInitialRed, "1x"}, "DEPTH"},
       {"perft depth huge", {"perft", kInitialRed, "99999999999999999999"}, "DEPTH"},
@@ -119,6 +130,16 @@ TEST(EngineCli, BadInputGivesOneLineOnStderrAndStatus2) {
       {"side in capitals", {"search", kCells + " B", "1"}, "side to move"},
       {"side apart, not r or b", {"search", kCells, "R", "1"}, "side to move"},
       {"side apart missing, level taken for it", {"search", kCells, "3"}, "side to move"},
+      {"help with an argument", {"--help", "extra"}, "--help takes no arguments"},
+      {"short help with an argument", {"-h", "perft"}, "-h takes no arguments"},
+      {"C1 control byte in a command",
+       {"\xC2\x9B"
+        "2J"},
+       "unknown command '\\xC2\\x9B2J'"},
+      {"DEL and a top byte in an extra argument",
+       {"perft", kInitialRed, "1", "\x7f\xff"},
+       "'\\x7F\\xFF'"},
+      {"an argument of 128 KB", {std::string(128 * 1024 - 1, 'p')}, "... (131071 bytes)'"},
   };
   for (const BadCase& c : cases) {
     const EngineRun run = RunEngine(c.args);
@@ -130,6 +151,9 @@ TEST(EngineCli, BadInputGivesOneLineOnStderrAndStatus2) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.name << ": more than one line:\n"
                                                       << run.err;
     EXPECT_EQ(run.err.rfind("morvane-engine: ", 0), 0u) << c.name << ": " << run.err;
+    EXPECT_LE(run.err.size(), kReadableLine) << c.name << ": " << run.err.size() << " bytes";
+    for (char ch : run.err.substr(0, run.err.size() - 1))
+      EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << c.name << ": byte " << int{ch} << " in " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
   }
 }
@@ -140,10 +164,27 @@ TEST(EngineCli, HelpDocumentsEveryCommandAndTheFormat) {
     ASSERT_TRUE(run.exited) << flag;
     EXPECT_EQ(run.status, 0) << flag;
     EXPECT_EQ(run.err, "") << flag;
-    for (const char* word :
-         {"usage: morvane-engine", "perft POSITION DEPTH", "search", "--reference", "LEVEL", "0-6",
-          "FROM TO SCORE NODES MS", "255 for a clone", "--help", "POSITION", "'.'", "'r'", "'b'",
-          "side to move", kInitialRed.c_str()})
+    for (const char* word : {"usage: morvane-engine",
+                             "perft POSITION DEPTH",
+                             "search",
+                             "--reference",
+                             "LEVEL",
+                             "0-6",
+                             "FROM TO SCORE NODES MS",
+                             "255 for a clone",
+                             "--help",
+                             "POSITION",
+                             "'.'",
+                             "'r'",
+                             "'b'",
+                             "side to move",
+                             kInitialRed.c_str(),
+                             "DEPTH 0 to 7",
+                             "2^64",
+                             "SCORE counts for the side that does not move",
+                             "\"no move\"",
+                             "exit status 3",
+                             "Exit status"})
       EXPECT_NE(run.out.find(word), std::string::npos) << flag << " does not mention " << word;
   }
 }
@@ -197,6 +238,52 @@ TEST(EngineCli, SearchPrintsTheMove) {
     ASSERT_EQ(words.size(), 5u) << run.out;
     EXPECT_EQ(words[0] + " " + words[1] + " " + words[2], c.fromToScore) << run.out;
   }
+}
+
+// A side with no legal move: cells 2 to 48 full of Blue leave Red on 0 and 1 no empty cell.
+const std::string kRedStuck = "rr" + std::string(47, 'b') + " r";
+const std::string kFullBoard = std::string(49, 'r') + " b";
+
+TEST(EngineCli, SearchSaysWhenThereIsNoMove) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"search", kRedStuck, "0"},
+                                               {"search", "--reference", kRedStuck, "3"},
+                                               {"search", kFullBoard, "6"},
+                                               {"search", "--reference", kFullBoard, "0"}}) {
+    const EngineRun run = RunEngine(args);
+    ASSERT_TRUE(run.exited) << args[1];
+    EXPECT_EQ(run.status, 3) << args[1];
+    EXPECT_EQ(run.out, "no move\n") << args[1];
+    EXPECT_EQ(run.err, "") << args[1];
+  }
+}
+
+TEST(EngineCli, PerftAcceptsTheDeepestSafeDepth) {
+  // One empty cell keeps depth 7 cheap.
+  const Position p = RandomFill(11, 1);
+  const EngineRun run = RunEngine({"perft", FormatPosition(p), "7"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::to_string(PlainPerft(p.board, p.side, 7)) + "\n");
+}
+
+TEST(EngineCli, OutputThatCannotBeWrittenFailsWithStatus1) {
+  const std::vector<std::string> commands[] = {
+      {"perft", kInitialRed, "2"}, {"search", kInitialBlue, "1"},
+      {"search", kRedStuck, "1"},  {"--help"},
+      {"sweep", "0", "0"},
+  };
+  for (Stdout where : {Stdout::kFull, Stdout::kClosed}) {
+    for (const std::vector<std::string>& args : commands) {
+      const char* how = where == Stdout::kFull ? "full" : "closed";
+      const EngineRun run = RunEngine(args, where);
+      ASSERT_TRUE(run.exited) << args[0] << " to a " << how << " stdout";
+      EXPECT_EQ(run.status, 1) << args[0] << " to a " << how << " stdout";
+      EXPECT_EQ(run.err.rfind("morvane-engine: cannot write the output", 0), 0u)
+          << args[0] << " to a " << how << " stdout: " << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+  }
+  // Bad input keeps its own status when there is nothing to write.
+  EXPECT_EQ(RunEngine({"perft", kInitialRed, "x"}, Stdout::kFull).status, 2);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(PositionText, RejectsBadTextWithOneLineSayingWhy) {
       {"one long", kInitialRed + "r", "got 52"},
       {"cells only", kInitialRed.substr(0, 49), "got 49"},
       {"another character", badCell, "cell 10"},
-      {"a control character", controlCell, "cell 3 has '\\x0a'"},
+      {"a control character", controlCell, "cell 3 has '\\x0A'"},
       {"no space", noSpace, "space"},
       {"upper-case side", badSide, "side"},
       {"newline as side", newlineSide, "side"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/moves.h"
 #include "game/random_play.h"
 #include "search/fast_perft.h"
@@ -39,6 +42,25 @@ TEST(FastPerft, InitialPositionCounts) {
   // Depth 1: the 16 moves of the opening, 6 clones and 10 jumps.
   EXPECT_EQ(FastPerft(p.board, p.side, 1), 16u);
   EXPECT_EQ(FastPerft(p.board, p.side, 4), PlainPerft(p.board, p.side, 4));
+}
+
+// The depth limit of morvane-engine perft rests on this bound: no position has more moves.
+TEST(FastPerft, MoveBoundHoldsAndTheDepthLimitFitsSixtyFourBits) {
+  // 49 clones and the 240 pairs of cells two apart on a 7 x 7 board.
+  EXPECT_EQ(kMovesBound, 289u);
+  unsigned __int128 count = 1;
+  for (int depth = 0; depth < kMaxPerftDepth; ++depth) count *= kMovesBound;
+  EXPECT_LE(count, static_cast<unsigned __int128>(UINT64_MAX));
+  EXPECT_GT(count * kMovesBound, static_cast<unsigned __int128>(UINT64_MAX));
+
+  std::uint64_t most = 0;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    const Position p = RandomFill(seed, static_cast<int>(seed % 48) + 1);
+    const std::uint64_t moves = FastPerft(p.board, p.side, 1);
+    EXPECT_LE(moves, kMovesBound) << FormatPosition(p);
+    most = std::max(most, moves);
+  }
+  EXPECT_GT(most, 0u);
 }
 
 }  // namespace

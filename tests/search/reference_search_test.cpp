@@ -1,4 +1,4 @@
-// The plain exhaustive search against its documented examples, and its abort.
+// The plain exhaustive search against worked examples of its rules, and its abort.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +22,7 @@ using test::MakeBoard;
 
 constexpr int kClone = kNoCell;
 
-struct SpecCase {
+struct WorkedExample {
   std::string name;
   BoardCells board;
   int side;
@@ -35,7 +35,7 @@ struct SpecCase {
   int presetTo = 0;
 };
 
-void ExpectCase(const SpecCase& c, bool abortRaised = false) {
+void ExpectCase(const WorkedExample& c, bool abortRaised = false) {
   std::atomic<std::uint8_t> abort{static_cast<std::uint8_t>(abortRaised ? 1 : 0)};
   reference::Search search(abort);
   const std::string what = c.name + ", level " + std::to_string(c.level);
@@ -56,7 +56,7 @@ void ExpectCase(const SpecCase& c, bool abortRaised = false) {
   EXPECT_EQ(int{search.SearchDepth}, 0) << what;
 }
 
-// Initial position. Blue's results are the documented ones. Red's follow by the mirror image
+// Initial position, worked for Blue. Red's results follow by the mirror image
 // (column c <-> 6 - c swaps the colours): the values are the same, and Blue's clone into 5 is the
 // mirror of Red's clone into 1, Red's first move in the scan, so Red chooses it at every level.
 // Node counts: at Level 1 the root recurses for each of its 16 moves; at Level 2 each child has
@@ -125,14 +125,14 @@ TEST(ReferenceSearch, StuckSideKeepsFromAndToAndHandsBack127) {
   std::mt19937 rng(127);
   BoardCells fullBoard = test::RandomBoard(rng, 0);
   fullBoard[3] = kBlue;
-  const SpecCase cases[] = {
+  const WorkedExample cases[] = {
       // Blue's only piece on 0, every cell within distance 2 of it Red, the rest empty.
       {"Blue walled in", MakeBoard({1, 2, 7, 8, 9, 14, 15, 16}, {0}), kBlue, 0, 17, 33, 127, 1, 17,
        33},
       {"Blue has no pieces", MakeBoard({3, 24, 40}, {}), kBlue, 0, 20, 21, 127, 1, 20, 21},
       {"full board", fullBoard, kBlue, 0, -1, 48, 127, 1, -1, 48},
   };
-  for (SpecCase c : cases) {
+  for (WorkedExample c : cases) {
     for (int level = 0; level <= 6; ++level) {
       c.level = level;
       ExpectCase(c);

@@ -1,8 +1,9 @@
 // morvane-engine: answers for the rules and the search from the shell.
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "bench.h"
 #include "game/moves.h"
 #include "game/position_text.h"
+#include "game/rules.h"
+#include "game/shown_text.h"
 #include "search/fast_perft.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
@@ -21,15 +24,27 @@ namespace {
 
 using namespace morvane;
 
+// Exit statuses besides 0; bench and sweep also exit 1 on a mismatch.
+constexpr int kOutputError = 1;
 constexpr int kUsageError = 2;
+constexpr int kNoMove = 3;
 
-const char* const kHelp =
+const std::string kHelp =
     "usage: morvane-engine COMMAND ...\n"
     "\n"
-    "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there are\n"
+    "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there "
+    "are;\n"
+    "                                    DEPTH 0 to " +
+    std::to_string(kMaxPerftDepth) +
+    ", as deeper counts could pass 2^64\n"
     "  search [--reference] POSITION LEVEL\n"
     "                                    the computer's move at LEVEL (0-6): prints\n"
     "                                    FROM TO SCORE NODES MS (FROM 255 for a clone);\n"
+    "                                    SCORE counts for the side that does not move (the\n"
+    "                                    mover's value negated): -1 means the mover comes out\n"
+    "                                    one piece ahead at the end of the line searched;\n"
+    "                                    a side with no legal move gives the one line\n"
+    "                                    \"no move\" and exit status 3;\n"
     "                                    --reference: the plain exhaustive search instead of\n"
     "                                    the fast one (same move and score, far slower)\n"
     "  bench                             the fast search on a fixed suite at every level, the\n"
@@ -45,23 +60,31 @@ const char* const kHelp =
     "POSITION: 49 cells row by row from the top-left, '.' empty, 'r' Red, 'b' Blue, then a\n"
     "space and the side to move, 'r' or 'b'; quote it, or give the side as its own argument.\n"
     "The initial position with Red to move:\n"
-    "  \"r.....b...................................b.....r r\"\n";
+    "  \"r.....b...................................b.....r r\"\n"
+    "\n"
+    "Exit status: 0 done; 1 the output could not be written (or a mismatch, see above);\n"
+    "2 bad input, said in one line on stderr; 3 no move (search).\n";
 
-// Arguments are echoed in messages; control characters are shown as \xNN so a message stays one
-// line.
 int Fail(const std::string& message) {
-  std::string line;
-  for (unsigned char ch : message) {
-    if (ch < 0x20 || ch == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", ch);
-      line += escaped;
-    } else {
-      line += static_cast<char>(ch);
-    }
-  }
-  std::cerr << "morvane-engine: " << line << "\n";
+  std::cerr << "morvane-engine: " << message << "\n";
   return kUsageError;
+}
+
+// An argument as it is echoed in a message: quoted, escaped and cut.
+std::string Quoted(std::string_view arg) {
+  return "'" + ShownText(arg) + "'";
+}
+
+// A full disk or a closed stdout must not pass for success: the answer is only given once it is
+// written.
+int Finish(int status) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout) return status;
+  const int reason = errno;
+  std::cerr << "morvane-engine: cannot write the output"
+            << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
+  return kOutputError;
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -93,8 +116,9 @@ int RunPerft(const std::vector<std::string>& args) {
   if (!position) return Fail(error);
   if (i >= args.size()) return Fail("missing DEPTH");
   const auto depth = ParseInt(args[i++]);
-  if (!depth || *depth < 0 || *depth > 20) return Fail("DEPTH must be a whole number 0 to 20");
-  if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
+  if (!depth || *depth < 0 || *depth > kMaxPerftDepth)
+    return Fail("DEPTH must be a whole number 0 to " + std::to_string(kMaxPerftDepth));
+  if (i != args.size()) return Fail("unexpected argument " + Quoted(args[i]));
   std::cout << FastPerft(position->board, position->side, *depth) << "\n";
   return 0;
 }
@@ -112,7 +136,11 @@ int RunSearch(const std::vector<std::string>& args) {
   if (i >= args.size()) return Fail("missing LEVEL");
   const auto level = ParseInt(args[i++]);
   if (!level || *level < 0 || *level > 6) return Fail("LEVEL must be a whole number 0 to 6");
-  if (i != args.size()) return Fail("unexpected argument '" + args[i] + "'");
+  if (i != args.size()) return Fail("unexpected argument " + Quoted(args[i]));
+  if (!SideCanMove(position->board, position->side)) {
+    std::cout << "no move\n";
+    return kNoMove;
+  }
 
   std::atomic<std::uint8_t> abort{0};
   SearchOutcome outcome;
@@ -142,22 +170,23 @@ int main(int argc, char** argv) {
   if (args.empty()) return Fail("missing COMMAND; see --help");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
+    if (args.size() != 1) return Fail(command + " takes no arguments");
     std::cout << kHelp;
-    return 0;
+    return Finish(0);
   }
-  if (command == "perft") return RunPerft(args);
-  if (command == "search") return RunSearch(args);
+  if (command == "perft") return Finish(RunPerft(args));
+  if (command == "search") return Finish(RunSearch(args));
   if (command == "sweep") {
     if (args.size() != 3) return Fail("sweep takes FIRST-SEED and COUNT");
     const auto first = ParseInt(args[1]);
     const auto count = ParseInt(args[2]);
     if (!first || *first < 0 || !count || *count < 0)
       return Fail("FIRST-SEED and COUNT must be whole numbers, 0 or more");
-    return RunSweep(static_cast<std::uint64_t>(*first), *count, std::cout);
+    return Finish(RunSweep(static_cast<std::uint64_t>(*first), *count, std::cout));
   }
   if (command == "bench") {
     if (args.size() != 1) return Fail("bench takes no arguments");
-    return RunBench(std::cout);
+    return Finish(RunBench(std::cout));
   }
-  return Fail("unknown command '" + command + "'; see --help");
+  return Fail("unknown command " + Quoted(command) + "; see --help");
 }
