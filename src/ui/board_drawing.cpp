@@ -55,7 +55,10 @@ void TFormMain::UpdateScores() {
 void TFormMain::ShowScores(int red, int blue) {
   ui_->LRedRat->setText(QString::number(red));
   ui_->LBlueRat->setText(QString::number(blue));
-  // A bare number means nothing to a screen reader's listener.
-  ui_->LRedRat->setAccessibleName(BoardTexts::Score(kRed, red));
-  ui_->LBlueRat->setAccessibleName(BoardTexts::Score(kBlue, blue));
+  // A bare number means nothing to a screen reader's listener; an unchanged one is not news.
+  const auto name = [](QLabel* label, const QString& text) {
+    if (label->accessibleName() != text) label->setAccessibleName(text);
+  };
+  name(ui_->LRedRat, BoardTexts::Score(kRed, red));
+  name(ui_->LBlueRat, BoardTexts::Score(kBlue, blue));
 }
