@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()
