@@ -31,8 +31,11 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# The art tool is built by the test run only, so that it keeps compiling; it is run by hand.
+BUILD_ART ?= OFF
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_ART=$(BUILD_ART) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -43,7 +46,8 @@ test:
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
 
-test-build: build
+test-build:
+	@$(MAKE) --no-print-directory build BUILD_ART=ON
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -4,11 +4,13 @@
 
 #include "champions/prompter.h"
 #include "ui/main_form.h"
+#include "ui/translators.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Telvik");
   QApplication::setApplicationName("Morvane");
+  morvane::InstallSystemTranslators();
   try {
     TFormMain form;
     form.show();

@@ -16,8 +16,16 @@ constexpr int kColumnWidths[] = {16, 130, 43, 41, 42};
 constexpr int kRowHeight = 16;
 // Qt counts the line after a cell as part of the cell's section.
 constexpr int kGridLine = 1;
+constexpr int kNameColumn = 1;
 
-constexpr const char* kHeaderRow[] = {"N", "Name", "Red", "Blue", "Level"};
+// Translated where the header row is filled in.
+constexpr const char* kHeaderRow[] = {
+    QT_TRANSLATE_NOOP("morvane::TFChampions", "N"),
+    QT_TRANSLATE_NOOP("morvane::TFChampions", "Name"),
+    QT_TRANSLATE_NOOP("morvane::TFChampions", "Red"),
+    QT_TRANSLATE_NOOP("morvane::TFChampions", "Blue"),
+    QT_TRANSLATE_NOOP("morvane::TFChampions", "Level"),
+};
 
 QTableWidgetItem* FixedCell(const QString& text, const QBrush& background) {
   auto* item = new QTableWidgetItem(text);
@@ -30,6 +38,20 @@ QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
+}
+
+// A translated header wider than its column widens it by the pixels it lacks and the name column,
+// the one with room to spare, gives them up: the grid keeps its width. English headers fit.
+void FitHeaders(QTableWidget& grid) {
+  const QFontMetrics metrics = grid.fontMetrics();
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    if (column == kNameColumn) continue;
+    const int ink = metrics.boundingRect(grid.item(0, column)->text()).right() + 1;
+    const int lacking = GridCellDelegate::kTextInset + ink + kGridLine - grid.columnWidth(column);
+    if (lacking <= 0) continue;
+    grid.setColumnWidth(column, grid.columnWidth(column) + lacking);
+    grid.setColumnWidth(kNameColumn, grid.columnWidth(kNameColumn) - lacking);
+  }
 }
 
 }  // namespace
@@ -66,8 +88,9 @@ void TFChampions::SetUpGrid() {
 
   const QBrush fixed = palette().button();
   for (int column = 0; column < grid.columnCount(); ++column) {
-    grid.setItem(0, column, FixedCell(kHeaderRow[column], fixed));
+    grid.setItem(0, column, FixedCell(tr(kHeaderRow[column]), fixed));
   }
+  FitHeaders(grid);
   for (int row = 1; row < grid.rowCount(); ++row) {
     grid.setItem(row, 0, FixedCell(QString::number(row), fixed));
   }
@@ -91,7 +114,8 @@ void TFChampions::FillGrid() {
 void TFChampions::ClearBtnClick() {
   Prompter& prompter = CurrentPrompter();
   prompter.Beep();
-  if (!prompter.AskYesNo(this, "Warning!", "To clear informations about the champions?")) return;
+  if (!prompter.AskYesNo(this, tr("Warning!"), tr("To clear informations about the champions?")))
+    return;
   if (!ClearChampions(store_)) {
     // The grid still shows what is stored, so the dialog stays as it was.
     prompter.ShowMessage(this, tr("The champions could not be cleared."));

@@ -4,20 +4,50 @@
 
 namespace morvane {
 
-std::optional<TableBytes> LoadChampions(SettingsStore& store) {
-  const auto stored = store.ReadBytes(kChampionsValue);
-  if (!stored) return std::nullopt;
-  TableBytes plain(stored->begin(), stored->end());
+namespace {
+
+std::optional<TableBytes> PlainTable(const QVariant& stored) {
+  if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
+  const QByteArray bytes = stored.toByteArray();
+  TableBytes plain(bytes.begin(), bytes.end());
   Unscramble(plain);
   return plain;
 }
 
-bool SaveChampions(SettingsStore& store, const TableBytes& plain) {
+QByteArray StoredTable(const TableBytes& plain) {
   TableBytes scrambled = plain;
   Scramble(scrambled);
-  return store.WriteBytes(kChampionsValue,
-                          QByteArray(reinterpret_cast<const char*>(scrambled.data()),
-                                     static_cast<qsizetype>(scrambled.size())));
+  return QByteArray(reinterpret_cast<const char*>(scrambled.data()),
+                    static_cast<qsizetype>(scrambled.size()));
+}
+
+}  // namespace
+
+std::optional<TableBytes> LoadChampions(SettingsStore& store) {
+  const auto stored = store.ReadBytes(kChampionsValue);
+  if (!stored) return std::nullopt;
+  return PlainTable(*stored);
+}
+
+bool SaveChampions(SettingsStore& store, const TableBytes& plain) {
+  return store.WriteBytes(kChampionsValue, StoredTable(plain));
+}
+
+EntryOutcome EnterChampion(SettingsStore& store, const ChampionRecord& record) {
+  const auto insert = [&record](const QVariant& stored) -> std::optional<QVariant> {
+    const auto table = InsertRecord(PlainTable(stored).value_or(TableBytes{}), record);
+    if (!table) return std::nullopt;
+    return StoredTable(*table);
+  };
+  switch (store.Update(kChampionsValue, insert)) {
+    case SettingsStore::Outcome::Stored:
+      return EntryOutcome::Stored;
+    case SettingsStore::Outcome::Unchanged:
+      return EntryOutcome::NoRoom;
+    case SettingsStore::Outcome::Refused:
+      break;
+  }
+  return EntryOutcome::Refused;
 }
 
 bool ClearChampions(SettingsStore& store) {

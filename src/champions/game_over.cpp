@@ -1,5 +1,7 @@
 #include "game_over.h"
 
+#include <QCoreApplication>
+
 #include "champions/champions_dialog.h"
 #include "champions/champions_storage.h"
 #include "champions/prompter.h"
@@ -15,7 +17,8 @@ void RunGameOverAgainstComputer(QWidget* mainWindow, SettingsStore& store, const
                          static_cast<std::int8_t>(counts.blue),
                          static_cast<std::int8_t>(level + 1)};
   if (!RankOf(LoadChampions(store).value_or(TableBytes{}), info)) {
-    CurrentPrompter().ShowMessage(mainWindow, "Game over!");
+    CurrentPrompter().ShowMessage(mainWindow,
+                                  QCoreApplication::translate("TFormMain", "Game over!"));
     return;
   }
   int entered = QDialog::Rejected;

@@ -5,12 +5,6 @@
 
 namespace morvane {
 
-namespace {
-
-constexpr int kTextInset = 2;
-
-}  // namespace
-
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;

@@ -9,6 +9,9 @@ namespace morvane {
 
 class GridCellDelegate : public QStyledItemDelegate {
  public:
+  // Pixels between the cell's top left and its text.
+  static constexpr int kTextInset = 2;
+
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -46,22 +46,22 @@ void TRecordBox::EditNameChange() {
 }
 
 void TRecordBox::OKBtnClick() {
-  // Another copy of the game may have entered a champion since this game ended: insert into the
-  // table as it is stored now, not as it was read then.
-  const TableBytes stored = LoadChampions(store_).value_or(TableBytes{});
+  // Another copy of the game may have entered a champion since this game ended: the record goes
+  // into the table as it is stored when OK is pressed.
   const ChampionRecord record{NameBytes(ui_->EditName->text().toStdU32String()), info_};
-  const auto table = InsertRecord(stored, record);
-  if (!table) {
-    CurrentPrompter().ShowMessage(this, tr("Your result no longer ranks among the ten best."));
-    accept();
-    return;
+  switch (EnterChampion(store_, record)) {
+    case EntryOutcome::Stored:
+      accept();
+      return;
+    case EntryOutcome::NoRoom:
+      CurrentPrompter().ShowMessage(this, tr("Your result no longer ranks among the ten best."));
+      accept();
+      return;
+    case EntryOutcome::Refused:
+      CurrentPrompter().ShowMessage(this, tr("Your result could not be stored."));
+      reject();
+      return;
   }
-  if (!SaveChampions(store_, *table)) {
-    CurrentPrompter().ShowMessage(this, tr("Your result could not be stored."));
-    reject();
-    return;
-  }
-  accept();
 }
 
 }  // namespace morvane

@@ -5,14 +5,15 @@
 #include "search/neighbour_counts.h"
 #include "search/node_values.h"
 #include "search/position_bits.h"
+#include "search/score_rules.h"
 
 namespace morvane {
 
 namespace {
 
 // Values lie in -127..126, so these windows never cut anything off.
-constexpr int kBelowAll = -128;
-constexpr int kAboveAll = 127;
+constexpr int kBelowAll = kNothing - 1;
+constexpr int kAboveAll = kStuckScore;
 constexpr int kFirstTableRemaining = 3;
 
 struct Child {
@@ -45,7 +46,7 @@ SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std:
   aborted_ = false;
   table_.Clear();
   const PositionBits bits = ToBits(board, side);
-  SearchOutcome outcome{fromCell, toCell, 127, 0, false};
+  SearchOutcome outcome{fromCell, toCell, kStuckScore, 0, false};
   outcome = SearchRoot(bits.own, bits.opp, level, outcome);
   outcome.Nodes = nodes_;
   return outcome;
@@ -91,7 +92,7 @@ SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, Sear
 
   // Moves are tried best-first from the shallower search, but ties still go to the earlier move
   // in scan order: an earlier move needs only to equal the best, a later one must beat it.
-  std::array<int, kCells * 17> order;
+  std::array<int, kMaxMoves> order;
   for (int i = 0; i < count; ++i) order[i] = i;
   int bestIndex = -1;
   int bestValue = kNothing;
@@ -104,12 +105,13 @@ SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, Sear
       // then is its value searched for.
       int value;
       if (bestIndex < 0) {
-        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll).value;
       } else {
-        bool exact = false;
-        value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, alpha + 1, &exact);
-        if (value > alpha && !exact && !aborted_)
-          value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll);
+        const MoveResult probe =
+            RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, alpha + 1);
+        value = probe.value;
+        if (value > alpha && !probe.exact && !aborted_)
+          value = RootMoveValue(own, opp, rootMoves_[j], depth - 1, alpha, kAboveAll).value;
       }
       if (aborted_) {
         outcome.Aborted = true;
@@ -129,8 +131,8 @@ SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, Sear
   return outcome;
 }
 
-int FastSearch::RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining,
-                              int alpha, int beta, bool* exact) {
+FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
+                                                 int remaining, int alpha, int beta) {
   const Child child = AfterMove(own, opp, move.from, move.to);
   int after;
   if (remaining == 0) {
@@ -139,8 +141,8 @@ int FastSearch::RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, 
   } else {
     after = Node(child.own, child.opp, remaining, -beta, -alpha);
   }
-  if (exact) *exact = remaining == 0 || after == kNothing;
-  return MoveValue(after, child.oppLeft);
+  // A leaf's value and "nothing found" do not depend on the window.
+  return {MoveValue(after, child.oppLeft), remaining == 0 || after == kNothing};
 }
 
 int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
@@ -167,72 +169,48 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
   }
 
-  int best = kNothing;
-  int bestFrom = kNoCell;
-  int bestTo = kNoCell;
-  // Returns true when the node is done: a cut-off or an abort.
-  auto tryMove = [&](int from, int to) {
-    const Child child = AfterMove(own, opp, from, to);
-    int after;
-    if (remaining == 1) {
-      // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
-      // the window even then is not looked at further, unless it leaves the other side stuck.
-      const int newDiff = PopCount(child.opp) - child.oppLeft;
-      if (newDiff <= std::max(alpha, best) + 1) {
-        const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
-        const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
-        const int bound = cloneReplies ? newDiff - 1 : newDiff;
-        if (bound <= std::max(alpha, best) && (cloneReplies || (Reach(child.own) & emptyAfter))) {
-          best = std::max(best, bound);
-          return false;
-        }
-      }
-      ++nodes_;
-      after = LeafValue(child.own, child.opp);
-    } else {
-      after = Node(child.own, child.opp, remaining - 1, -beta, -std::max(alpha, best));
-      if (aborted_) return true;
-    }
-    const int value = MoveValue(after, child.oppLeft);
-    if (value > best) {
-      best = value;
-      bestFrom = from;
-      bestTo = to;
-      if (best >= beta) return true;
-    }
-    return false;
-  };
-
-  bool done = false;
-  const bool hasHint = hit.found && hit.to != kNoCell;
-  if (hasHint) done = tryMove(hit.from, hit.to);
-  if (!done) {
-    // Most pieces turned first; for one count the clones before the jumps.
-    const NeighbourCounts counts = CountNeighbours(opp);
-    for (Bitboard left = dests; left && !done;) {
-      Bitboard most = left;
-      HighestCount(counts, most);
-      left &= ~most;
-      for (Bitboard d = most & near; d && !done; d = WithoutLowest(d)) {
-        const int to = LowestCell(d);
-        if (hasHint && hit.from == kNoCell && hit.to == to) continue;
-        done = tryMove(kNoCell, to);
-      }
-      for (Bitboard d = most; d && !done; d = WithoutLowest(d)) {
-        const int to = LowestCell(d);
-        for (Bitboard s = kRing2[to] & own; s && !done; s = WithoutLowest(s)) {
-          const int from = LowestCell(s);
-          if (hasHint && hit.from == from && hit.to == to) continue;
-          done = tryMove(from, to);
-        }
-      }
-    }
-  }
+  Frame node{own, opp, remaining, alpha, beta, kNothing, {kNoCell, kNoCell}};
+  PickMoves(own, opp, dests, near, {hit.from, hit.to},
+            [&](Candidate move) { return TryMove(node, move); });
   if (aborted_) return 0;
 
+  const int best = node.best;
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
-  if (useTable) table_.Store(own, opp, remaining, bound, best, bestFrom, bestTo);
+  if (useTable)
+    table_.Store(own, opp, remaining, bound, best, node.bestMove.from, node.bestMove.to);
   return best;
+}
+
+bool FastSearch::TryMove(Frame& node, Candidate move) {
+  const Child child = AfterMove(node.own, node.opp, move.from, move.to);
+  const int floor = std::max(node.alpha, node.best);
+  int after;
+  if (node.remaining == 1) {
+    // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
+    // the window even then is not looked at further, unless it leaves the other side stuck.
+    const int newDiff = PopCount(child.opp) - child.oppLeft;
+    if (newDiff <= floor + 1) {
+      const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+      const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
+      const int bound = cloneReplies ? newDiff - 1 : newDiff;
+      if (bound <= floor && (cloneReplies || (Reach(child.own) & emptyAfter))) {
+        node.best = std::max(node.best, bound);
+        return false;
+      }
+    }
+    ++nodes_;
+    after = LeafValue(child.own, child.opp);
+  } else {
+    after = Node(child.own, child.opp, node.remaining - 1, -node.beta, -floor);
+    if (aborted_) return true;
+  }
+  const int value = MoveValue(after, child.oppLeft);
+  if (value > node.best) {
+    node.best = value;
+    node.bestMove = move;
+    if (node.best >= node.beta) return true;
+  }
+  return false;
 }
 
 }  // namespace morvane

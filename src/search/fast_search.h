@@ -9,6 +9,7 @@
 
 #include "game/board.h"
 #include "search/bitboard.h"
+#include "search/move_picker.h"
 #include "search/search_outcome.h"
 #include "search/transposition_table.h"
 
@@ -29,25 +30,39 @@ class FastSearch {
                     std::int8_t toCell = 0);
 
  private:
-  struct RootMove {
-    int from;  // kNoCell for a clone
-    int to;
+  // A node below the root while its moves are tried.
+  struct Frame {
+    Bitboard own;  // the side to move
+    Bitboard opp;
+    int remaining;  // plies below the node
+    int alpha;
+    int beta;
+    int best;  // of the moves tried so far
+    Candidate bestMove;
+  };
+
+  struct MoveResult {
+    int value;
+    bool exact;  // whatever the window
   };
 
   // Fail-soft alpha-beta: the value when it lies inside (alpha, beta), else a bound on the far
   // side of the window; kNothing exactly when the value is kNothing.
   int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
 
-  // The value of a root move for the window (alpha, beta), as Node gives it; `exact` tells when
-  // it is exact whatever the window.
-  int RootMoveValue(Bitboard own, Bitboard opp, const RootMove& move, int remaining, int alpha,
-                    int beta, bool* exact = nullptr);
+  // Tries one move of the node and raises its best; true when the node is done with: a cut-off
+  // or an abort.
+  bool TryMove(Frame& node, Candidate move);
+
+  // The value of a root move for the window (alpha, beta), as Node gives it.
+  MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move, int remaining, int alpha,
+                           int beta);
 
   SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome);
 
   const std::atomic<std::uint8_t>& abortSearch_;
   TranspositionTable table_;
-  std::array<RootMove, kCells * 17> rootMoves_{};
+  std::array<Candidate, kMaxMoves> rootMoves_{};
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;
 };

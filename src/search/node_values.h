@@ -6,11 +6,9 @@
 
 #include "search/bitboard.h"
 #include "search/neighbour_counts.h"
+#include "search/score_rules.h"
 
 namespace morvane {
-
-// Nothing found: the side to move has no move, or every move is worth this.
-constexpr int kNothing = -127;
 
 // All cells within distance 2 of the set, the set included.
 constexpr Bitboard Reach(Bitboard b) {
@@ -42,13 +40,6 @@ inline int LeafValue(Bitboard own, Bitboard opp) {
   const Bitboard dests = Reach(own) & empty;
   if (dests == 0) return kNothing;
   return PopCount(own) - PopCount(opp) + BestGain(opp, dests, near);
-}
-
-// What a move is worth to its mover, given the value of the position after it for the other side
-// and the pieces that side keeps.
-constexpr int MoveValue(int valueAfter, int oppLeft) {
-  if (valueAfter != kNothing) return -valueAfter;
-  return oppLeft >= 24 ? kNothing : 127 - oppLeft;
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include "search/reference_search.h"
 
 #include "game/rules.h"
+#include "search/score_rules.h"
 
 namespace morvane::reference {
 
@@ -28,7 +29,7 @@ SearchOutcome Search::Run(const BoardCells& board, int side, int level, std::int
 bool Search::SearchMove(int side, int diff, int oppCount) {
   ++Nodes;
   const int other = OtherSide(side);
-  int best = -127;
+  int best = kNothing;
   int remaining = Level - SearchDepth;
   bool recordedAny = false;
 
@@ -96,7 +97,8 @@ bool Search::SearchMove(int side, int diff, int oppCount) {
         return false;
       }
       int value = SearchScore;
-      if (value == 127) value = oppLeft >= 24 ? -127 : 127 - oppLeft;
+      if (value == kStuckScore)
+        value = oppLeft >= kStuckNoWinPieces ? kNothing : kStuckScore - oppLeft;
       if (value > best || (SearchDepth == 0 && !recordedAny)) {
         if (value > best) best = value;
         record(source, t);

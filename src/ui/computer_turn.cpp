@@ -34,6 +34,7 @@ void TFormMain::SearchDone(const SearchOutcome& outcome) {
   if (state_.AbortSearch) {
     SetUpNewGame();
     state_.AbortSearch = 0;
+    ReevaluatePointer();
     return;
   }
   state_.FromCell = outcome.FromCell;

@@ -4,24 +4,11 @@
 #include <QPixmap>
 #include <array>
 
+#include "cursor_hot_spots.h"
+
 namespace morvane {
 
 namespace {
-
-struct BoardCursor {
-  int index;
-  const char* resource;
-  int hotX;
-  int hotY;
-};
-
-// Hot spots are in logical pixels, so the @2x pictures need no other numbers.
-constexpr std::array<BoardCursor, 4> kBoardCursors{{
-    {crPoint, ":/cursors/poin.png", 5, 3},
-    {crPlus, ":/cursors/plus.png", 5, 3},
-    {crStop, ":/cursors/stop.png", 5, 3},
-    {crJump, ":/cursors/jump.png", 5, 4},
-}};
 
 std::array<QCursor, crJump + 1>& Table() {
   static std::array<QCursor, crJump + 1> table;
@@ -38,8 +25,13 @@ QPixmap WithAlpha(const QPixmap& picture) {
 }  // namespace
 
 void LoadBoardCursors() {
-  for (const BoardCursor& entry : kBoardCursors)
-    Table()[entry.index] = QCursor(WithAlpha(QPixmap(entry.resource)), entry.hotX, entry.hotY);
+  static_assert(kCursorHotSpots.size() == crJump - crPoint + 1);
+  for (int index = crPoint; index <= crJump; ++index) {
+    // Hot spots are in logical pixels, so the @2x pictures need no other numbers.
+    const CursorHotSpot& spot = kCursorHotSpots[index - crPoint];
+    const QString resource = ":/cursors/" + QString::fromLatin1(spot.name) + ".png";
+    Table()[index] = QCursor(WithAlpha(QPixmap(resource)), spot.x, spot.y);
+  }
 }
 
 QCursor CursorAt(int index) {

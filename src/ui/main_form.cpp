@@ -3,7 +3,9 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
+#include <algorithm>
 
 #include "animation.h"
 #include "board_view.h"
@@ -56,6 +58,7 @@ void TFormMain::SetUpWindow() {
   title.setBold(true);
   title.setItalic(true);
   ui_->Label11->setFont(title);
+  FitSideNames();
 
   // The score panel's labels and frames keep their clicks: one on them is never a click on the
   // board, whatever cell its coordinates would fall in.
@@ -65,6 +68,22 @@ void TFormMain::SetUpWindow() {
   timer_.setInterval(morvane::kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
   adjustSize();
+}
+
+// A translated side name wider than its label widens it, and both scores move right by what the
+// wider one needs, so that the two stay in one column. The English names fit as laid out, the
+// edge of the last letter of "Blue" one pixel over.
+void TFormMain::FitSideNames() {
+  constexpr int kGap = 4;
+  int shift = 0;
+  for (QLabel* name : {ui_->Label1, ui_->LBlue}) {
+    const int ink = name->fontMetrics().boundingRect(name->text()).right() + 1;
+    if (ink <= name->width() + kSideNameOverhang) continue;
+    name->resize(ink, name->height());
+    shift = std::max(shift, name->geometry().right() + kGap - ui_->LRedRat->x());
+  }
+  if (shift <= 0) return;
+  for (QLabel* score : {ui_->LRedRat, ui_->LBlueRat}) score->move(score->x() + shift, score->y());
 }
 
 void TFormMain::ConnectMenu() {

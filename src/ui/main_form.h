@@ -20,6 +20,9 @@ class TFormMain : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Pixels by which a side name's ink may pass its label's right edge.
+  static constexpr int kSideNameOverhang = 1;
+
   // Throws morvane::StartupError when the settings store cannot be opened or written.
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
@@ -43,6 +46,9 @@ class TFormMain : public QMainWindow {
   void RefreshHover();
   // What a left click on the cell would do now; haNone while input is not live.
   std::uint8_t ClickActionAt(int cell) const;
+  // After a new game or a dialog the pointer may not move, but what lies under it changed: the
+  // cursor must show what a click does there now.
+  void ReevaluatePointer();
 
   // Turns.
   void TimerTick();
@@ -69,6 +75,7 @@ class TFormMain : public QMainWindow {
  private:
   void CreateWorker();
   void SetUpWindow();
+  void FitSideNames();
   void ConnectMenu();
   void ConnectBoard();
   void LoadResources();
@@ -102,4 +109,5 @@ class TFormMain : public QMainWindow {
   bool closed_ = false;
   bool searching_ = false;
   int hoverCell_ = morvane::kNoCell;  // where the pending action was found
+  int pressCell_ = morvane::kNoCell;  // a left press of this live turn waiting for its release
 };

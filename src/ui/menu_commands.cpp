@@ -7,10 +7,12 @@
 
 void TFormMain::MNewClick() {
   NewGame();
+  ReevaluatePointer();
 }
 
 void TFormMain::MCampionsClick() {
   ShowChampions(this, store_);
+  ReevaluatePointer();
 }
 
 void TFormMain::MExitClick() {
@@ -24,6 +26,7 @@ void TFormMain::MTypeClick(QAction* sender) {
   NewGame();
   sender->setChecked(true);
   modeChecked_ = sender;
+  ReevaluatePointer();
 }
 
 void TFormMain::MLevelClick(QAction* sender) {
@@ -31,9 +34,11 @@ void TFormMain::MLevelClick(QAction* sender) {
   if (level < 0 || level == state_.Level) return;
   state_.Level = static_cast<std::uint8_t>(level);
   NewGame();
+  ReevaluatePointer();
 }
 
 void TFormMain::MAboutClick() {
   TAboutBox box(this);
   morvane::CurrentPrompter().Exec(box);
+  ReevaluatePointer();
 }

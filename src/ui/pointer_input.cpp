@@ -1,6 +1,7 @@
 // The mouse: the cursor shows what a left click on the cell under it would do, and a click does it.
 #include <QCursor>
 #include <cstdlib>
+#include <utility>
 
 #include "animation.h"
 #include "board_view.h"
@@ -71,6 +72,10 @@ void TFormMain::RefreshHover() {
   UpdateHover(at.x(), at.y());
 }
 
+void TFormMain::ReevaluatePointer() {
+  if (isVisible()) RefreshHover();
+}
+
 void TFormMain::FormMouseMove(int x, int y) {
   // The pointer over the board takes over from the keys.
   if (CellAt(x, y) != kNoCell) Board()->HideKeyFrame();
@@ -80,6 +85,7 @@ void TFormMain::FormMouseMove(int x, int y) {
 void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (!InputLive() || button != Qt::LeftButton) return;
   state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
+  pressCell_ = state_.FromCell;
   // A press that no move event announced (the pointer came back from a menu, say) finds an
   // action meant for another cell: acting on it could select an empty cell or place a piece
   // where no move was offered.
@@ -103,7 +109,10 @@ void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
   }
   if (button != Qt::LeftButton) return;
   const int cell = CellAt(x, y);
-  if (cell == kNoCell || cell != state_.FromCell) {
+  // Only a press of this live turn counts: FromCell may still hold the computer's source, and a
+  // press made during a move or before a new game was ignored or belongs to another game.
+  const int pressed = std::exchange(pressCell_, kNoCell);
+  if (cell == kNoCell || cell != state_.FromCell || cell != pressed) {
     RefreshHover();
     DrawBoard();
     return;

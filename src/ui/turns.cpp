@@ -3,10 +3,10 @@
 #include "animation.h"
 #include "board_texts.h"
 #include "board_view.h"
+#include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "game/move_summary.h"
 #include "game/rules.h"
-#include "game_over.h"
 #include "main_form.h"
 #include "tiles.h"
 #include "ui_main_form.h"
@@ -81,11 +81,13 @@ void TFormMain::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return;
   state_.ComputerDue = 0;
   if (TwoPlayers()) {
-    CurrentPrompter().ShowMessage(this, "Game over!");
-    NewGame();
+    CurrentPrompter().ShowMessage(this, tr("Game over!"));
   } else {
-    GameOverAgainstComputer(*this);
+    // Ranks the result, enters a champion or shows "Game over!".
+    RunGameOverAgainstComputer(this, store_, state_.Board, state_.Level);
   }
+  NewGame();
+  ReevaluatePointer();
 }
 
 void TFormMain::NewGame() {
@@ -103,6 +105,7 @@ void TFormMain::NewGame() {
 }
 
 void TFormMain::SetUpNewGame() {
+  pressCell_ = kNoCell;
   SetInitialPosition(state_);
   ShowScores(2, 2);
   DrawBoard();

@@ -14,14 +14,39 @@ namespace {
 
 const QString kConfig = QStringLiteral("Config");
 
+// What start-up shows when the store fails it: the file and what could not be done with it.
+QString StoreFailure(const SettingsStore& store, bool writing) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(store);
+  const QString key = SettingsStore::kKeyPath;
+  return writing ? QString("Cannot write the value Config of the settings key %1.").arg(key)
+                 : QString("Cannot create the settings key %1.").arg(key);
+#else
+  const QString file = store.FileName();
+  switch (store.LastProblem()) {
+    case SettingsStore::Problem::NotAFile:
+      return TFormMain::tr("Cannot read the settings file %1: it is not a regular file.").arg(file);
+    case SettingsStore::Problem::CannotRead:
+      return TFormMain::tr("Cannot read the settings file %1.").arg(file);
+    case SettingsStore::Problem::None:
+    case SettingsStore::Problem::CannotWrite:
+      break;
+  }
+  Q_UNUSED(writing);
+  return TFormMain::tr("Cannot write the settings file %1.").arg(file);
+#endif
+}
+
+[[noreturn]] void FailStart(const SettingsStore& store, bool writing) {
+  throw StartupError(StoreFailure(store, writing).toLocal8Bit().toStdString());
+}
+
 }  // namespace
 
 void TFormMain::RestoreSettings() {
   state_.Level = 0;
   if (!store_.OpenKey(SettingsStore::kKeyPath, false)) {
-    if (!store_.OpenKey(SettingsStore::kKeyPath, true))
-      throw StartupError("Cannot create the settings key " + std::string(SettingsStore::kKeyPath) +
-                         ".");
+    if (!store_.OpenKey(SettingsStore::kKeyPath, true)) FailStart(store_, false);
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
     WriteDefaultConfig();
@@ -40,9 +65,7 @@ void TFormMain::RestoreSettings() {
 }
 
 void TFormMain::WriteDefaultConfig() {
-  if (!store_.WriteInteger(kConfig, 0))
-    throw StartupError("Cannot write the value Config of the settings key " +
-                       std::string(SettingsStore::kKeyPath) + ".");
+  if (!store_.WriteInteger(kConfig, 0)) FailStart(store_, true);
 }
 
 void TFormMain::SaveSettings() {

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
 #include "common/writes_refused.h"
 #include "store_fixture.h"
 
@@ -145,6 +153,103 @@ TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   ASSERT_TRUE(reopened.OpenKey(SettingsStore::kKeyPath, false));
   EXPECT_EQ(reopened.ReadInteger("Config"), 7);
   EXPECT_EQ(reopened.DataSize("Data"), -1);
+}
+
+// What stands in the settings file's place and is no file: each is refused before anything opens
+// it (a FIFO would block the open for good), and it is left as it was.
+TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
+  const QString file = SettingsFile();
+  QDir().mkpath(QFileInfo(file).path());
+  const struct {
+    const char* kind;
+    std::function<bool()> make;
+    mode_t type;  // what stays there afterwards
+  } cases[] = {
+      {"FIFO", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, S_IFIFO},
+      {"folder", [&] { return QDir().mkdir(file); }, S_IFDIR},
+      {"link to a device", [&] { return QFile::link("/dev/null", file); }, S_IFCHR},
+      {"link to a folder", [&] { return QFile::link(dir_.path(), file); }, S_IFDIR},
+      {"socket",
+       [&] {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const QByteArray path = QFile::encodeName(file);
+         if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+         std::memcpy(address.sun_path, path.constData(), path.size());
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool bound =
+             bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         close(socket);
+         return bound;
+       },
+       S_IFSOCK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(c.make());
+    for (bool create : {false, true}) {
+      SettingsStore store;
+      EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, create));
+      EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::NotAFile);
+      EXPECT_EQ(store.FileName(), file);
+      EXPECT_FALSE(store.WriteInteger("Config", 0));
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+    if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink()) {
+      ASSERT_TRUE(QDir().rmdir(file));
+    } else {
+      ASSERT_TRUE(QFile::remove(file));
+    }
+  }
+}
+
+// As dotfile managers leave it: the settings file is a link to a file elsewhere. It is read and
+// written through, and stays a link.
+TEST_F(SettingsStoreTest, LinkToAFileIsReadAndWrittenThrough) {
+  const QString elsewhere = dir_.path() + "/dotfiles/morvane.conf";
+  WriteRawFile(elsewhere, "[General]\nConfig=7\n");
+  QDir().mkpath(QFileInfo(SettingsFile()).path());
+  ASSERT_TRUE(QFile::link(elsewhere, SettingsFile()));
+
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, false));
+  EXPECT_EQ(store.ReadInteger("Config"), 7);
+  ASSERT_TRUE(store.WriteInteger("Config", 8));
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("abc")));
+
+  EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
+  EXPECT_EQ(QFileInfo(SettingsFile()).symLinkTarget(), elsewhere);
+  QSettings target(elsewhere, QSettings::IniFormat);
+  EXPECT_EQ(target.value("Config").toInt(), 8);
+  EXPECT_EQ(target.value("Data").toByteArray(), QByteArray("abc"));
+}
+
+// A file that is there but cannot be read says so.
+TEST_F(SettingsStoreTest, UnreadableFileIsNamedAsSuch) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteRawFile(SettingsFile(), "[General]\nConfig=7\n");
+  ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::WriteOwner));
+  SettingsStore store;
+  EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, true));
+  EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotRead);
+}
+
+// A new file is made as QSettings would make it; an old one keeps its permissions.
+TEST_F(SettingsStoreTest, WritesKeepTheFilesPermissions) {
+  const mode_t mask = umask(022);
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+    ASSERT_TRUE(store.WriteInteger("Config", 1));
+    EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x7077, QFileDevice::Permissions(0x6044));
+    ASSERT_TRUE(
+        QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(store.WriteInteger("Config", 2));
+    EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x7077, QFileDevice::Permissions(0x6000));
+  }
+  umask(mask);
 }
 
 }  // namespace

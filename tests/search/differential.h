@@ -9,6 +9,7 @@
 #include "game/position_text.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
+#include "search/score_rules.h"
 
 namespace morvane {
 
@@ -23,7 +24,7 @@ class Differential {
     const SearchOutcome want = reference_.Run(position.board, position.side, level, kFrom, kTo);
     const SearchOutcome got = fast_.Run(position.board, position.side, level, kFrom, kTo);
     ++compared_;
-    if (want.SearchScore == 127) ++nothingFound_;
+    if (want.SearchScore == kStuckScore) ++nothingFound_;
     const bool same = got.FromCell == want.FromCell && got.ToCell == want.ToCell &&
                       got.SearchScore == want.SearchScore && !got.Aborted;
     if (!same) ++mismatches_;

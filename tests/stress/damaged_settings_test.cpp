@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "champions/champions_storage.h"
 #include "champions/champions_table.h"
 #include "common/test_scale.h"
@@ -223,16 +225,29 @@ class DamagedSettingsTest : public QObject {
     }
   }
 
-  // A settings file that cannot be read (here a folder stands in its place, which stops root as
-  // well) cannot be written either: the start fails with its message.
-  void UnreadableSettingsFileFailsTheStart() {
-    QVERIFY(QDir().mkpath(SettingsFile(folder_)));
+  // What stands in the settings file's place and is no file (a folder, a FIFO, a link to a
+  // device) is never opened: the start fails at once with a message that names the file.
+  void SettingsFileThatIsNoFileFailsTheStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("link to a device") << "device";
+  }
+  void SettingsFileThatIsNoFileFailsTheStart() {
+    QFETCH(QString, kind);
+    const QString file = SettingsFile(folder_);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    if (kind == "folder") QVERIFY(QDir().mkpath(file));
+    if (kind == "FIFO") QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    if (kind == "device") QVERIFY(QFile::link("/dev/null", file));
     try {
       TFormMain form;
-      QFAIL("the game started on a settings file it can neither read nor write");
+      QFAIL("the game started on a settings file that is no file");
     } catch (const StartupError& error) {
-      QVERIFY(QString(error.what()).contains("Config"));
+      QCOMPARE(QString(error.what()),
+               "Cannot read the settings file " + file + ": it is not a regular file.");
     }
+    QVERIFY(!QFileInfo(file).isFile());
   }
 
   // A folder that cannot be written (a plain file is in the way, for root too): the key cannot be
@@ -245,7 +260,8 @@ class DamagedSettingsTest : public QObject {
       TFormMain form;
       QFAIL("the game started without a store");
     } catch (const StartupError& error) {
-      QVERIFY(QString(error.what()).contains("Software\\Telvik\\Morvane"));
+      QCOMPARE(QString(error.what()),
+               "Cannot write the settings file " + blocker + "/Telvik/Morvane.conf.");
     }
   }
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "ui/cursor_hot_spots.h"
+
 namespace art {
 
 namespace {
@@ -68,15 +70,15 @@ QImage composePreview(const QString& dir) {
   p.drawImage(590, 440, load(dir + "/logo.png"));
   p.drawImage(590, 545, load(dir + "/logo@2x.png"));
 
-  const std::array<const char*, 4> names = {"poin", "plus", "stop", "jump"};
-  const std::array<QPoint, 4> hots = {QPoint(5, 3), QPoint(5, 3), QPoint(5, 3), QPoint(5, 4)};
-  for (int i = 0; i < 4; ++i) {
-    const QString base = dir + "/cursors/" + names[i];
+  const auto& spots = morvane::kCursorHotSpots;
+  for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
+    const morvane::CursorHotSpot& spot = spots[i];
+    const QString base = dir + "/cursors/" + QString::fromLatin1(spot.name);
     const QImage one = load(base + ".png");
     const QImage two = load(base + "@2x.png");
     p.drawImage(910 + i * 40, 440, one);
     p.drawImage(910 + i * 70, 476, two);
-    drawCursor(p, {590 + i * 140, 715}, one, hots[i], 4);
+    drawCursor(p, {590 + i * 140, 715}, one, QPoint(spot.x, spot.y), 4);
   }
   int x = 590;
   for (int size : {16, 32, 48, 64, 128, 256}) {

@@ -1,5 +1,7 @@
 #include "bench.h"
 
+#include "bench_suite.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,38 +20,6 @@ namespace {
 
 // The plain search takes about a second at Level 3 in the middle game and a minute at Level 4.
 constexpr int kLastReferenceLevel = 3;
-constexpr int kLevels = 7;
-
-struct Stage {
-  const char* name;
-  std::vector<Position> positions;
-};
-
-// Seeds and lengths are part of the suite: changing them changes the signature.
-std::vector<Stage> Suite(std::ostream& out) {
-  std::vector<Stage> stages = {{"opening", {}}, {"middle", {}}, {"endgame", {}}};
-  for (int i = 0; i < 8; ++i) {
-    const int plies = 2 + i;
-    stages[0].positions.push_back(RandomGame(100 + i, plies));
-    out << "  opening " << i << ": RandomGame(seed " << 100 + i << ", " << plies << " plies)\n";
-  }
-  for (int i = 0; i < 12; ++i) {
-    const int plies = 14 + 2 * i;
-    stages[1].positions.push_back(RandomGame(200 + i, plies));
-    out << "  middle  " << i << ": RandomGame(seed " << 200 + i << ", " << plies << " plies)\n";
-  }
-  for (int i = 0; i < 8; ++i) {
-    const int empties = 6 + i;
-    stages[2].positions.push_back(RandomFill(300 + i, empties));
-    out << "  endgame " << i << ": RandomFill(seed " << 300 + i << ", " << empties
-        << " empty cells)\n";
-  }
-  for (const Stage& stage : stages)
-    for (const Position& p : stage.positions)
-      out << "    " << stage.name << " \"" << FormatPosition(p) << "\"\n";
-  return stages;
-}
-
 double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -70,7 +40,7 @@ std::string Fixed(double value, int decimals) {
 
 int RunBench(std::ostream& out) {
   out << "suite (morvane-engine search POSITION LEVEL reruns any of them):\n";
-  const std::vector<Stage> stages = Suite(out);
+  const std::vector<BenchStage> stages = BenchSuite(out);
 
   std::atomic<std::uint8_t> abort{0};
   FastSearch fast(abort);
@@ -80,10 +50,10 @@ int RunBench(std::ostream& out) {
 
   out << "\nlevel stage    positions        nodes  median ms     max ms | reference median ms"
          "  total ms   ratio\n";
-  for (int level = 0; level < kLevels; ++level) {
+  for (int level = 0; level < kBenchLevels; ++level) {
     double levelFast = 0;
     double levelReference = 0;
-    for (const Stage& stage : stages) {
+    for (const BenchStage& stage : stages) {
       std::uint64_t nodes = 0;
       std::vector<double> times;
       double fastTotal = 0;

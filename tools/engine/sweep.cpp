@@ -6,6 +6,7 @@
 #include "game/random_play.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
+#include "search/score_rules.h"
 
 namespace morvane {
 
@@ -73,7 +74,7 @@ int RunSweep(std::uint64_t firstSeed, int count, std::ostream& out) {
       const SearchOutcome want = reference.Run(position.board, position.side, level, 17, 33);
       const SearchOutcome got = fast.Run(position.board, position.side, level, 17, 33);
       ++tally.searches;
-      tally.nothingFound += want.SearchScore == 127;
+      tally.nothingFound += want.SearchScore == kStuckScore;
       if (got.FromCell != want.FromCell || got.ToCell != want.ToCell ||
           got.SearchScore != want.SearchScore) {
         ++tally.mismatches;

@@ -1,0 +1,48 @@
+// The order in which a node of the fast search tries its moves: the table's move first, then by
+// pieces turned, most first; among equal counts the clones before the jumps, each in scan order.
+// The order only brings cut-offs sooner: a node's value is a maximum, whatever the order.
+#pragma once
+
+#include "search/bitboard.h"
+#include "search/neighbour_counts.h"
+
+namespace morvane {
+
+struct Candidate {
+  int from;  // kNoCell for a clone
+  int to;    // kNoCell for no move
+};
+
+// A clone and the 16 jumps of the ring two cells away, into each cell.
+constexpr int kMaxMoves = kCells * (1 + 16);
+
+// Hands each move of the position to `tryMove` in the order above until it returns true (the
+// node is done with). `dests`: the empty cells within two cells of `own`; `near`: those next to
+// it. `hint` comes first unless its `to` is kNoCell; it must be a move of this position.
+template <typename TryMove>
+void PickMoves(Bitboard own, Bitboard opp, Bitboard dests, Bitboard near, Candidate hint,
+               TryMove&& tryMove) {
+  const bool hasHint = hint.to != kNoCell;
+  if (hasHint && tryMove(hint)) return;
+  auto isHint = [&](int from, int to) { return hasHint && from == hint.from && to == hint.to; };
+  // Only now: a hint that ends the node leaves the counts unneeded.
+  const NeighbourCounts counts = CountNeighbours(opp);
+  for (Bitboard left = dests; left;) {
+    Bitboard most = left;
+    HighestCount(counts, most);
+    left &= ~most;
+    for (Bitboard d = most & near; d; d = WithoutLowest(d)) {
+      const int to = LowestCell(d);
+      if (!isHint(kNoCell, to) && tryMove(Candidate{kNoCell, to})) return;
+    }
+    for (Bitboard d = most; d; d = WithoutLowest(d)) {
+      const int to = LowestCell(d);
+      for (Bitboard s = kRing2[to] & own; s; s = WithoutLowest(s)) {
+        const int from = LowestCell(s);
+        if (!isHint(from, to) && tryMove(Candidate{from, to})) return;
+      }
+    }
+  }
+}
+
+}  // namespace morvane

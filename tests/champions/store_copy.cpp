@@ -1,0 +1,96 @@
+// Another copy of the game on the same settings store, for the tests that need two real
+// processes. The store is the user's, so the caller points XDG_CONFIG_HOME at a test folder.
+//
+//   store_copy race NAME COUNT   for each line "go" on stdin: enters COUNT champions named
+//                                NAME-<round>-<k>, then prints "done <how many were stored>"
+//   store_copy enter NAME        enters one champion (level 1, 1 to 0); prints the outcome
+//   store_copy hold              takes the store's lock, prints "holding" and keeps it until
+//                                stdin closes
+//   store_copy show              prints the stored champions' names, one a line
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "champions/champions_storage.h"
+#include "champions/settings_store.h"
+
+using namespace morvane;
+
+namespace {
+
+const char* Said(EntryOutcome outcome) {
+  switch (outcome) {
+    case EntryOutcome::Stored:
+      return "stored";
+    case EntryOutcome::NoRoom:
+      return "no room";
+    case EntryOutcome::Refused:
+      break;
+  }
+  return "refused";
+}
+
+ChampionRecord Champion(const std::string& name) {
+  return {name, {1, 0, 1}};
+}
+
+int Race(SettingsStore& store, const std::string& name, int count) {
+  std::string line;
+  for (int round = 0; std::getline(std::cin, line) && line == "go"; ++round) {
+    int stored = 0;
+    for (int k = 0; k < count; ++k) {
+      const auto outcome = EnterChampion(
+          store, Champion(name + '-' + std::to_string(round) + '-' + std::to_string(k)));
+      if (outcome == EntryOutcome::Stored) ++stored;
+    }
+    std::printf("done %d\n", stored);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+int Hold(SettingsStore& store) {
+  store.Update(kChampionsValue, [](const QVariant&) -> std::optional<QVariant> {
+    std::printf("holding\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return std::nullopt;
+  });
+  return 0;
+}
+
+int Show(SettingsStore& store) {
+  const auto table = LoadChampions(store);
+  if (!table) return 0;
+  for (const ChampionRecord& record : WalkRecords(*table)) std::printf("%s\n", record.name.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  SettingsStore store;
+  if (!store.OpenKey(SettingsStore::kKeyPath, true)) {
+    std::fprintf(stderr, "store_copy: cannot open the store\n");
+    return 2;
+  }
+  const QString command = args.value(1);
+  if (command == "race" && args.size() == 4) {
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return Race(store, args[2].toStdString(), args[3].toInt());
+  }
+  if (command == "enter" && args.size() == 3) {
+    std::printf("%s\n", Said(EnterChampion(store, Champion(args[2].toStdString()))));
+    return 0;
+  }
+  if (command == "hold" && args.size() == 2) return Hold(store);
+  if (command == "show" && args.size() == 2) return Show(store);
+  std::fprintf(stderr, "store_copy: race NAME COUNT | enter NAME | hold | show\n");
+  return 2;
+}

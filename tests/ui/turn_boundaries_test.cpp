@@ -1,0 +1,159 @@
+// The pointer across the end of a move, a new game and a dialog: a release completes only a press
+// of the same live turn, and the cursor shows what a click does as soon as the player may click.
+#include <QTest>
+
+#include "ui_fixture.h"
+
+using namespace morvane;
+using namespace morvane::test;
+
+class TurnBoundariesTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+  void Press(int cell) {
+    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+  }
+  void Release(int cell) {
+    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+  }
+  // Red to move in the initial position, the pointer over `cell` and nothing placed yet.
+  void ExpectFreshGameOffering(int cell, int cursor, int action) {
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().HoverAction), action);
+    QVERIFY2(CursorIs(form(), cursor), qPrintable(QString("cursor over cell %1").arg(cell)));
+  }
+  // A click without a pointer move between does what the cursor offers.
+  void ExpectClickClonesInto(int cell) {
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QCOMPARE(state().Board[cell], kRed);
+    QCOMPARE(state().Turn, kBlue);
+  }
+
+ private slots:
+  void init() { OpenAll(); }
+  void cleanup() { CloseAll(); }
+
+  // The computer jumps 6 -> 4; Red, whose piece on 13 makes 6 a clone cell once it is empty,
+  // presses on 6 while the move is shown and lets go after it ended.
+  void ReleaseAloneAfterTheComputersJumpPlacesNothing() {
+    state().Board[13] = kRed;
+    state().Turn = kBlue;
+    form().DrawBoard();
+    MoveTo(form(), CellCentre(6));
+    SearchOutcome jump;
+    jump.FromCell = 6;
+    jump.ToCell = 4;
+    form().SearchDone(jump);
+    Press(6);  // ignored: the computer's move is on
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(state().Board[6], kEmpty);
+    QCOMPARE(int(state().HoverAction), int(haClone));  // the cursor offers a clone there
+    const BoardCells after = state().Board;
+    Release(6);
+    QVERIFY(state().Board == after);
+    QCOMPARE(state().Turn, kRed);
+    QVERIFY(!form().Timer().isActive());
+    // A click of Red's own places the clone.
+    ExpectClickClonesInto(6);
+  }
+
+  // A press of the old game, its release in the new one, the pointer having moved between.
+  void PressBeforeANewGameReleaseAfterIt_data() {
+    QTest::addColumn<int>("cell");
+    QTest::newRow("clone cell") << 1;
+    QTest::newRow("own piece") << 0;
+  }
+  void PressBeforeANewGameReleaseAfterIt() {
+    QFETCH(int, cell);
+    MoveTo(form(), CellCentre(cell));
+    QVERIFY(state().HoverAction != haNone);
+    Press(cell);
+    Trigger("MNew");
+    QTest::mouseMove(form().ClientArea(), CellCentre(cell) + QPoint(3, 3));
+    Release(cell);
+    BoardCells initial{};
+    initial[0] = initial[48] = kRed;
+    initial[6] = initial[42] = kBlue;
+    QVERIFY(state().Board == initial);
+    QCOMPARE(int(state().Selected), -1);
+    QCOMPARE(state().Turn, kRed);
+    QVERIFY(!form().Timer().isActive());
+  }
+
+  // Red's clone into 1 is being shown; a new game comes from the menu or the level items.
+  void NewGameDuringRedsMoveShowsWhatAClickDoes_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "MNew";
+    QTest::newRow("level") << "MLevel2";
+    QTest::newRow("two players") << "M2Players";
+  }
+  void NewGameDuringRedsMoveShowsWhatAClickDoes() {
+    QFETCH(QString, command);
+    ClickCell(form(), 1);
+    QVERIFY(CursorIs(form(), crHourGlass));
+    QVERIFY(form().Timer().isActive());
+    Trigger(qPrintable(command));
+    ExpectFreshGameOffering(1, crPlus, haClone);
+    ExpectClickClonesInto(1);
+  }
+
+  // Against the computer Red's clone into 1 takes Blue's last piece; with two players it leaves
+  // Blue on 42 without a move. The player closes the dialogs; the pointer stays on cell 1.
+  void AfterTheGameOverDialogsTheCursorShowsWhatAClickDoes_data() {
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("against the computer") << false << "exec TRecordBox";
+    QTest::newRow("two players") << true << "message Game over!";
+  }
+  void AfterTheGameOverDialogsTheCursorShowsWhatAClickDoes() {
+    QFETCH(bool, twoPlayers);
+    QFETCH(QString, asked);
+    if (twoPlayers) Trigger("M2Players");
+    BoardCells& board = state().Board;
+    board.fill(kEmpty);
+    board[0] = kRed;
+    board[8] = kBlue;
+    if (twoPlayers) {
+      board.fill(kRed);
+      board[1] = board[2] = kEmpty;
+      board[42] = kBlue;
+    }
+    form().DrawBoard();
+    ClickCell(form(), 1);
+    QVERIFY(CursorIs(form(), crHourGlass));
+    TickToTheEnd();
+    QCOMPARE(prompter_->events, QStringList{asked});
+    ExpectFreshGameOffering(1, crPlus, haClone);
+    ExpectClickClonesInto(1);
+  }
+
+  // The new game comes once the aborted search has unwound.
+  void NewGameDuringASearchShowsWhatAClickDoesOnceItStands() {
+    Trigger("MLevel7");
+    ClickCell(form(), 1);
+    TickToTheEnd();
+    QVERIFY(form().Searching());
+    MoveTo(form(), CellCentre(0));
+    Trigger("MNew");
+    QVERIFY(CursorIs(form(), crHourGlass));  // still Blue's turn until the search unwinds
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
+    ExpectFreshGameOffering(0, crPoint, haSelect);
+  }
+
+  // While the About box was open the pointer went from cell 1 to cell 0.
+  void AfterADialogTheCursorFitsTheCellUnderThePointer() {
+    MoveTo(form(), CellCentre(1));
+    QVERIFY(CursorIs(form(), crPlus));
+    prompter_->answers.push_back(
+        [this](QDialog&) { QCursor::setPos(form().ClientArea()->mapToGlobal(CellCentre(0))); });
+    Trigger("MAbout");
+    QCOMPARE(prompter_->events, QStringList{"exec AboutBox"});
+    QCOMPARE(int(state().HoverAction), int(haSelect));
+    QVERIFY(CursorIs(form(), crPoint));
+  }
+};
+
+QTEST_MAIN(TurnBoundariesTest)
+#include "turn_boundaries_test.moc"

@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About programm</source>
+        <translation>Über das Programm</translation>
+    </message>
+</context>
+<context>
+    <name>TFChampions</name>
+    <message>
+        <source>Champions</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Champions</source>
+        <translation>Bes&amp;tenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Player and &amp;computer</source>
+        <translation>Spieler gegen &amp;Computer</translation>
+    </message>
+    <message>
+        <source>Two &amp;players</source>
+        <translation>Zwei S&amp;pieler</translation>
+    </message>
+    <message>
+        <source>Quick play (no animated)</source>
+        <translation>Schnelles Spiel (ohne Animation)</translation>
+    </message>
+    <message>
+        <source>&amp;About programm</source>
+        <translation>&amp;Über das Programm</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Das Spiel ist aus!</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordBox</name>
+    <message>
+        <source>You have entered Top Ten!</source>
+        <translation>Sie sind unter den besten zehn!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TFChampions</name>
+    <message>
+        <source>N</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>To clear informations about the champions?</source>
+        <translation>Die Bestenliste löschen?</translation>
+    </message>
+    <message>
+        <source>The champions could not be cleared.</source>
+        <translation>Die Bestenliste konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TRecordBox</name>
+    <message>
+        <source>Your result no longer ranks among the ten best.</source>
+        <translation>Ihr Ergebnis gehört nicht mehr zu den zehn besten.</translation>
+    </message>
+    <message>
+        <source>Your result could not be stored.</source>
+        <translation>Ihr Ergebnis konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About programm</source>
+        <translation>Acerca del programa</translation>
+    </message>
+</context>
+<context>
+    <name>TFChampions</name>
+    <message>
+        <source>Champions</source>
+        <translation>Campeones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Scores</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Champions</source>
+        <translation>&amp;Campeones</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Player and &amp;computer</source>
+        <translation>Jugador contra el &amp;ordenador</translation>
+    </message>
+    <message>
+        <source>Two &amp;players</source>
+        <translation>Dos &amp;jugadores</translation>
+    </message>
+    <message>
+        <source>Quick play (no animated)</source>
+        <translation>Juego rápido (sin animación)</translation>
+    </message>
+    <message>
+        <source>&amp;About programm</source>
+        <translation>&amp;Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>No se puede leer el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>No se puede escribir el archivo de ajustes %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordBox</name>
+    <message>
+        <source>You have entered Top Ten!</source>
+        <translation>¡Estás entre los diez mejores!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TFChampions</name>
+    <message>
+        <source>N</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>To clear informations about the champions?</source>
+        <translation>¿Borrar la lista de campeones?</translation>
+    </message>
+    <message>
+        <source>The champions could not be cleared.</source>
+        <translation>No se ha podido borrar la lista de campeones.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TRecordBox</name>
+    <message>
+        <source>Your result no longer ranks among the ten best.</source>
+        <translation>Tu resultado ya no está entre los diez mejores.</translation>
+    </message>
+    <message>
+        <source>Your result could not be stored.</source>
+        <translation>No se ha podido guardar tu resultado.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About programm</source>
+        <translation>À propos du programme</translation>
+    </message>
+</context>
+<context>
+    <name>TFChampions</name>
+    <message>
+        <source>Champions</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Scores</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Champions</source>
+        <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Player and &amp;computer</source>
+        <translation>Joueur contre l’&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>Two &amp;players</source>
+        <translation>Deux &amp;joueurs</translation>
+    </message>
+    <message>
+        <source>Quick play (no animated)</source>
+        <translation>Jeu rapide (sans animation)</translation>
+    </message>
+    <message>
+        <source>&amp;About programm</source>
+        <translation>À &amp;propos du programme</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Partie terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Impossible de lire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordBox</name>
+    <message>
+        <source>You have entered Top Ten!</source>
+        <translation>Vous êtes parmi les dix meilleurs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TFChampions</name>
+    <message>
+        <source>N</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+    <message>
+        <source>To clear informations about the champions?</source>
+        <translation>Effacer le palmarès&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The champions could not be cleared.</source>
+        <translation>Le palmarès n’a pas pu être effacé.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TRecordBox</name>
+    <message>
+        <source>Your result no longer ranks among the ten best.</source>
+        <translation>Votre résultat ne fait plus partie des dix meilleurs.</translation>
+    </message>
+    <message>
+        <source>Your result could not be stored.</source>
+        <translation>Votre résultat n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+</TS>

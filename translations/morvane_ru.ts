@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About programm</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>TFChampions</name>
+    <message>
+        <source>Champions</source>
+        <translation>Чемпионы</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Scores</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синие</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красные</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Champions</source>
+        <translation>&amp;Чемпионы</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Player and &amp;computer</source>
+        <translation>Игрок против &amp;компьютера</translation>
+    </message>
+    <message>
+        <source>Two &amp;players</source>
+        <translation>Два &amp;игрока</translation>
+    </message>
+    <message>
+        <source>Quick play (no animated)</source>
+        <translation>Быстрая игра (без анимации)</translation>
+    </message>
+    <message>
+        <source>&amp;About programm</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Не удаётся прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordBox</name>
+    <message>
+        <source>You have entered Top Ten!</source>
+        <translation>Вы вошли в десятку лучших!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ваше имя:</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TFChampions</name>
+    <message>
+        <source>N</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красные</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синие</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>To clear informations about the champions?</source>
+        <translation>Очистить таблицу чемпионов?</translation>
+    </message>
+    <message>
+        <source>The champions could not be cleared.</source>
+        <translation>Не удалось очистить таблицу чемпионов.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TRecordBox</name>
+    <message>
+        <source>Your result no longer ranks among the ten best.</source>
+        <translation>Ваш результат больше не входит в десятку лучших.</translation>
+    </message>
+    <message>
+        <source>Your result could not be stored.</source>
+        <translation>Не удалось сохранить ваш результат.</translation>
+    </message>
+</context>
+</TS>
