@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "board_keys.h"
+#include "ui/board_texts.h"
+#include "ui/translators.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -78,7 +80,10 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     Trigger("M2Players");
     caught.clear();
   }
-  void cleanup() { CloseAll(); }
+  void cleanup() {
+    CloseAll();
+    InstallTranslators({});
+  }
 
   void ATableOfSevenBySevenNamedCells() {
     QAccessibleInterface* table = Table();
@@ -248,6 +253,30 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     Trigger("MNew");
     QCOMPARE(name(red), QString("Red: 2"));
     QCOMPARE(red->text(), QString("2"));  // what the eye reads stays as it was
+  }
+
+  // The board speaks the desktop's language, plural forms included.
+  void SpeaksTheLanguage() {
+    InstallTranslators({"ru"});
+    form_.reset();
+    OpenWindow();
+    QCOMPARE(Table()->text(QAccessible::Name), QString("Доска"));
+    QCOMPARE(Name(0), QString("a1, Красные"));
+    QCOMPARE(Does(1), QString("клонировать сюда"));
+    QCOMPARE(Description(), QString("Новая игра. Ходят Красные."));
+    const struct {
+      int turned;
+      const char* told;
+    } cases[] = {{1, "Синие клонировали на e5 и перевернули 1 фишку. Ходят Красные."},
+                 {2, "Синие клонировали на e5 и перевернули 2 фишки. Ходят Красные."},
+                 {5, "Синие клонировали на e5 и перевернули 5 фишек. Ходят Красные."},
+                 {21, "Синие клонировали на e5 и перевернули 21 фишку. Ходят Красные."}};
+    for (const auto& c : cases)
+      QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, c.turned}, kRed),
+               QString(c.told));
+    InstallTranslators({});
+    QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, 5}, kRed),
+             QString("Blue cloned to e5 and turned 5 pieces. Red to move."));
   }
 
   // The cells go with the board: nothing is left behind for a reader that asks again.
