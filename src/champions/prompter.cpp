@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "simple_box.h"
+
 namespace morvane {
 
 namespace {
@@ -17,7 +19,7 @@ int Prompter::Exec(QDialog& dialog) {
 }
 
 void Prompter::ShowMessage(QWidget* parent, const QString& text) {
-  QMessageBox::information(parent, QApplication::applicationName(), text);
+  MakeSimpleBox(parent, text)->exec();
 }
 
 bool Prompter::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {

@@ -30,11 +30,11 @@ WindowConfig UnpackConfig(std::uint32_t value) {
   return config;
 }
 
-ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int screenWidth,
-                          int screenHeight) {
+ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int titleHeight,
+                          int screenWidth, int screenHeight) {
   const bool fitsRightAndBelow = left < screenWidth - width && top < screenHeight - height;
-  const bool partlyOnScreen = left + width > 0 && top + height > 0;
-  if (fitsRightAndBelow && partlyOnScreen) return {left, top};
+  const bool titleInReach = left + width > 0 && top + titleHeight > 0;
+  if (fitsRightAndBelow && titleInReach) return {left, top};
   return {(screenWidth - width) / 2, (screenHeight - height) / 2};
 }
 

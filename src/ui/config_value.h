@@ -25,9 +25,10 @@ struct ScreenPoint {
 
 // Where a window of outer size width x height opens for a saved place on a primary screen of
 // screenWidth x screenHeight. A place that leaves the window's right or bottom edge off the screen
-// centres it; so does one that would leave no part of it on the screen, which the 14-bit fields
-// produce for large saved values. Partly off the left or top edge is kept.
-ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int screenWidth,
-                          int screenHeight);
+// centres it; so does one that leaves no part of its title bar (the top titleHeight rows) on the
+// screen, for the player could not drag it back; the 14-bit fields produce such places for large
+// saved values. Partly off the left or top edge with the title bar in reach is kept.
+ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int titleHeight,
+                          int screenWidth, int screenHeight);
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "champions/settings_store.h"
 #include "game/game_state.h"
@@ -71,6 +72,7 @@ class TFormMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateWorker();
@@ -81,6 +83,7 @@ class TFormMain : public QMainWindow {
   void LoadResources();
   void RestoreSettings();
   void WriteDefaultConfig();
+  void PlaceSavedWindow();
   void SaveSettings();
   void FormClose();
 
@@ -109,5 +112,7 @@ class TFormMain : public QMainWindow {
   bool closed_ = false;
   bool searching_ = false;
   int hoverCell_ = morvane::kNoCell;  // where the pending action was found
+  std::optional<QPoint> savedPlace_;  // from "Config"; judged again once the frame is known
+  bool placeJudgedFramed_ = false;
   int pressCell_ = morvane::kNoCell;  // a left press of this live turn waiting for its release
 };

@@ -1,9 +1,13 @@
 // "Config": read once at start-up, written once at close.
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "config_value.h"
+#include "frame_watch.h"
 #include "main_form.h"
 #include "startup_error.h"
 #include "ui_main_form.h"
@@ -52,16 +56,33 @@ void TFormMain::RestoreSettings() {
     WriteDefaultConfig();
   } else {
     const WindowConfig config = UnpackConfig(static_cast<std::uint32_t>(*value));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize outer = frameGeometry().size();
-    const ScreenPoint place = PlaceOnScreen(config.left, config.top, outer.width(), outer.height(),
-                                            screen.width(), screen.height());
-    move(place.x, place.y);
+    savedPlace_ = QPoint(config.left, config.top);
+    PlaceSavedWindow();
     state_.Level = static_cast<std::uint8_t>(config.level);
     ui_->MQuickPlay->setChecked(config.quick);
   }
   const QList<QAction*> levels = ui_->MLevel->actions();
   levels[state_.Level]->setChecked(true);
+}
+
+// Judged with the outer size known so far: before the window is shown the frame counts as
+// nothing, as on a platform that never reports one; showEvent judges again once it is known.
+void TFormMain::PlaceSavedWindow() {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(frame);
+  // A frame without a caption of its own (or none at all) is given one as tall as the menu bar.
+  const int title = std::max(frame.top(), menuBar()->sizeHint().height());
+  const ScreenPoint place = PlaceOnScreen(savedPlace_->x(), savedPlace_->y(), outer.width(),
+                                          outer.height(), title, screen.width(), screen.height());
+  move(place.x, place.y);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!savedPlace_ || !windowHandle() || placeJudgedFramed_) return;
+  placeJudgedFramed_ = true;
+  new FrameWatch(*windowHandle(), [this] { PlaceSavedWindow(); });
 }
 
 void TFormMain::WriteDefaultConfig() {

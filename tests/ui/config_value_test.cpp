@@ -51,7 +51,7 @@ class ConfigValueTest : public QObject {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    // Window 408 x 320 on a screen of 1024 x 768: centred at (308, 224).
+    // Window 408 x 320 with a title bar 20 high on a screen of 1024 x 768: centred at (308, 224).
     QTest::newRow("kept") << 100 << 50 << 100 << 50;
     QTest::newRow("origin kept") << 0 << 0 << 0 << 0;
     QTest::newRow("left = SW - W centres") << 616 << 50 << 308 << 224;
@@ -62,20 +62,23 @@ class ConfigValueTest : public QObject {
     QTest::newRow("wholly off left centres") << -408 << 0 << 308 << 224;
     QTest::newRow("wholly off top centres") << 0 << -320 << 308 << 224;
     QTest::newRow("saved 9000 reads -7384 and centres") << -7384 << 20 << 308 << 224;
+    QTest::newRow("title bar's last row on the screen kept") << 0 << -19 << 0 << -19;
+    QTest::newRow("title bar just off the top centres") << 0 << -20 << 308 << 224;
+    QTest::newRow("a corner of the board on, title bar off centres") << -400 << -290 << 308 << 224;
   }
   void PlacesOnScreen() {
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(int, x);
     QFETCH(int, y);
-    const ScreenPoint place = PlaceOnScreen(left, top, 408, 320, 1024, 768);
+    const ScreenPoint place = PlaceOnScreen(left, top, 408, 320, 20, 1024, 768);
     QCOMPARE(place.x, x);
     QCOMPARE(place.y, y);
   }
 
   void CentringTruncatesTowardZero() {
     // (100 - 403) / 2 = -151.5 goes to -151, not -152.
-    const ScreenPoint place = PlaceOnScreen(500, 0, 403, 40, 100, 600);
+    const ScreenPoint place = PlaceOnScreen(500, 0, 403, 40, 20, 100, 600);
     QCOMPARE(place.x, -151);
     QCOMPARE(place.y, 280);
   }

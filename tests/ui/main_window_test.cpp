@@ -227,6 +227,46 @@ class MainWindowTest : public QObject {
              QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
   }
 
+  // Once shown, the offscreen platform puts a frame of its own round the window, as a window
+  // manager does: the saved place is judged again with it. Before the frame was ignored, and a
+  // left of exactly SW - W stayed put with the window's right edge off the screen.
+  static QSize ShownOuterSize() {
+    TFormMain probe;
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe)) return {};
+    return OuterSize(probe);
+  }
+  void SavedPlaceIsJudgedWithTheFrameOnceShown_data() {
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<bool>("kept");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize outer = ShownOuterSize();
+    const int right = screen.width() - outer.width();
+    const int bottom = screen.height() - outer.height();
+    QTest::newRow("left = SW - W") << QPoint(right, 10) << false;
+    QTest::newRow("left = SW - W - 1") << QPoint(right - 1, 10) << true;
+    QTest::newRow("top = SH - H") << QPoint(10, bottom) << false;
+    QTest::newRow("top = SH - H - 1") << QPoint(10, bottom - 1) << true;
+    QTest::newRow("-10, -5") << QPoint(-10, -5) << true;
+    QTest::newRow("-400, -290: the title bar off the top") << QPoint(-400, -290) << false;
+  }
+  void SavedPlaceIsJudgedWithTheFrameOnceShown() {
+    QFETCH(QPoint, saved);
+    QFETCH(bool, kept);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize outer = ShownOuterSize();
+    TemporaryStore::WriteConfig(PackConfig({saved.x(), saved.y(), 0, false}));
+    TFormMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (form.windowHandle()->frameMargins().isNull()) QSKIP("this platform reports no frame");
+    QCOMPARE(OuterSize(form), outer);
+    QVERIFY(outer.width() > form.width());
+    const QPoint centred((screen.width() - outer.width()) / 2,
+                         (screen.height() - outer.height()) / 2);
+    QCOMPARE(form.pos(), kept ? saved : centred);
+  }
+
   void StoreThatCannotBeMadeFailsTheStart() {
     // Below a device no folder can be made, whoever runs the test.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null/settings");

@@ -5,6 +5,7 @@ namespace morvane {
 int RunRecordBoxTests(int argc, char** argv);
 int RunGameOverTests(int argc, char** argv);
 int RunChampionsDialogTests(int argc, char** argv);
+int RunSimpleBoxTests(int argc, char** argv);
 }  // namespace morvane
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   failed += morvane::RunRecordBoxTests(argc, argv);
   failed += morvane::RunGameOverTests(argc, argv);
   failed += morvane::RunChampionsDialogTests(argc, argv);
+  failed += morvane::RunSimpleBoxTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }
