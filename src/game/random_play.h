@@ -8,13 +8,25 @@
 
 namespace morvane {
 
-// SplitMix64: small, and its sequence is fixed by its definition.
+// SplitMix64: small, and its sequence is fixed by its definition, so a seed that a failing test
+// prints replays the same numbers on every machine and library. The one generator of our tests,
+// the benchmark and the stress player.
 class SeededRandom {
  public:
   explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
   std::uint64_t Next();
   // 0 to n - 1, n > 0.
   int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  // low to high, both included.
+  int Between(int low, int high) { return low + Below(high - low + 1); }
+  // True `chance` times in 100.
+  bool Percent(int chance) { return Below(100) < chance; }
+
+  // For std::shuffle and the like.
+  using result_type = std::uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+  result_type operator()() { return Next(); }
 
  private:
   std::uint64_t state_;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
+
+#include "game/random_play.h"
 
 namespace morvane {
 namespace {
@@ -91,7 +92,7 @@ TEST(ChampionsTableScramble, IsUndoneByUnscramble) {
   Scramble(empty);
   EXPECT_TRUE(empty.empty());
 
-  std::mt19937 random(7);
+  SeededRandom random(7);
   for (int n = 1; n <= 300; ++n) {
     TableBytes plain(n);
     for (auto& b : plain) b = static_cast<std::uint8_t>(random());
@@ -212,7 +213,7 @@ TEST(ChampionsTableNames, AreOneBytePerCharacter) {
 // Random and truncated values: the walk reads only whole records that lie inside the value, and a
 // table built from any value is well formed.
 TEST(ChampionsTableFuzz, AnyValueReadsAndRebuildsSafely) {
-  std::mt19937 random(20240611);
+  SeededRandom random(20240611);
   const TableBytes valid = EncodeRecords(FullTable());
   for (int round = 0; round < 20000; ++round) {
     TableBytes value;

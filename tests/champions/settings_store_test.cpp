@@ -123,7 +123,7 @@ TEST_F(SettingsStoreTest, DamagedFileTakesTheFirstWrite) {
 
 TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   // A folder under a plain file cannot be made, whoever runs the test.
-  const QString blocker = dir_.path() + "/blocker";
+  const QString blocker = Folder() + "/blocker";
   WriteRawFile(blocker, "not a folder");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
   SettingsStore store;
@@ -168,7 +168,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
       {"FIFO", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, S_IFIFO},
       {"folder", [&] { return QDir().mkdir(file); }, S_IFDIR},
       {"link to a device", [&] { return QFile::link("/dev/null", file); }, S_IFCHR},
-      {"link to a folder", [&] { return QFile::link(dir_.path(), file); }, S_IFDIR},
+      {"link to a folder", [&] { return QFile::link(Folder(), file); }, S_IFDIR},
       {"socket",
        [&] {
          sockaddr_un address{};
@@ -208,7 +208,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
 // As dotfile managers leave it: the settings file is a link to a file elsewhere. It is read and
 // written through, and stays a link.
 TEST_F(SettingsStoreTest, LinkToAFileIsReadAndWrittenThrough) {
-  const QString elsewhere = dir_.path() + "/dotfiles/morvane.conf";
+  const QString elsewhere = Folder() + "/dotfiles/morvane.conf";
   WriteRawFile(elsewhere, "[General]\nConfig=7\n");
   QDir().mkpath(QFileInfo(SettingsFile()).path());
   ASSERT_TRUE(QFile::link(elsewhere, SettingsFile()));

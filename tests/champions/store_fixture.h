@@ -1,21 +1,21 @@
-// Points the settings store at a fresh temporary folder, so no test touches a real user's settings.
+// Each test's settings store lives in a fresh temporary folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QSettings>
-#include <QTemporaryDir>
+
+#include <QString>
+
+#include "common/temporary_store.h"
 
 namespace morvane {
 
 class TemporaryStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-  }
-  QString SettingsFile() const { return dir_.path() + "/Telvik/Morvane.conf"; }
-  QTemporaryDir dir_;
+  void SetUp() override { ASSERT_TRUE(temporary_.valid()); }
+  QString SettingsFile() const { return temporary_.SettingsFile(); }
+  QString Folder() const { return temporary_.folder(); }
+
+  test::TemporaryStore temporary_;
 };
 
 }  // namespace morvane

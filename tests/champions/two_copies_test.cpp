@@ -73,8 +73,8 @@ class TwoCopiesTest : public TemporaryStoreTest {
 // table exactly, so every one must be there. Then the table is cleared for the next round.
 TEST_F(TwoCopiesTest, ChampionsEnteredAtOnceAreAllKept) {
   constexpr int kEach = kMaxChampions / 2;
-  OtherCopy first(dir_.path(), {"race", "first", QString::number(kEach)});
-  OtherCopy second(dir_.path(), {"race", "second", QString::number(kEach)});
+  OtherCopy first(Folder(), {"race", "first", QString::number(kEach)});
+  OtherCopy second(Folder(), {"race", "second", QString::number(kEach)});
   ASSERT_EQ(first.Line(), "ready");
   ASSERT_EQ(second.Line(), "ready");
   const int rounds = test::Scaled(60);
@@ -104,11 +104,11 @@ TEST_F(TwoCopiesTest, RefusedEntryIsNotWrittenLater) {
   }
   EXPECT_EQ(StoredNames(), (std::set<std::string>{"Old"}));
   {
-    OtherCopy other(dir_.path(), {"enter", "Theirs"});
+    OtherCopy other(Folder(), {"enter", "Theirs"});
     ASSERT_EQ(other.Line(), "stored");
   }
   EXPECT_EQ(StoredNames(), (std::set<std::string>{"Old", "Theirs"}));
-  OtherCopy reader(dir_.path(), {"show"});
+  OtherCopy reader(Folder(), {"show"});
   std::set<std::string> onDisk;
   for (std::string line = reader.Line(); line != "(nothing)"; line = reader.Line())
     onDisk.insert(line);
@@ -119,7 +119,7 @@ TEST_F(TwoCopiesTest, RefusedEntryIsNotWrittenLater) {
 // than written unlocked; once it lets go, entries go in again.
 TEST_F(TwoCopiesTest, EntryWaitsForTheOtherCopyThenGivesUp) {
   {
-    OtherCopy holder(dir_.path(), {"hold"});
+    OtherCopy holder(Folder(), {"hold"});
     ASSERT_EQ(holder.Line(), "holding");
     QElapsedTimer waited;
     waited.start();
@@ -133,7 +133,7 @@ TEST_F(TwoCopiesTest, EntryWaitsForTheOtherCopyThenGivesUp) {
 // A copy killed while it holds the store leaves its lock behind; the next entry takes it over at
 // once.
 TEST_F(TwoCopiesTest, LockOfAKilledCopyIsTakenOver) {
-  OtherCopy holder(dir_.path(), {"hold"});
+  OtherCopy holder(Folder(), {"hold"});
   ASSERT_EQ(holder.Line(), "holding");
   holder.Kill();
   QElapsedTimer waited;

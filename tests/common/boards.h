@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <random>
+#include <utility>
 #include <vector>
 
 #include "game/board.h"
-#include "game/moves.h"
-#include "game/rules.h"
+#include "game/random_play.h"
 
 namespace morvane::test {
 
@@ -28,38 +27,23 @@ inline BoardCells InitialBoard() {
 }
 
 // Each cell empty with probability emptyPercent / 100, otherwise Red or Blue with equal chance.
-inline BoardCells RandomBoard(std::mt19937& rng, int emptyPercent) {
-  std::uniform_int_distribution<int> percent(0, 99);
-  std::uniform_int_distribution<int> colour(kRed, kBlue);
+inline BoardCells RandomBoard(SeededRandom& random, int emptyPercent) {
   BoardCells board;
   for (std::uint8_t& cell : board)
-    cell = percent(rng) < emptyPercent ? kEmpty : static_cast<std::uint8_t>(colour(rng));
+    cell = random.Percent(emptyPercent) ? kEmpty
+                                        : static_cast<std::uint8_t>(random.Between(kRed, kBlue));
   return board;
 }
 
 // The cells not in `taken`, in a seeded random order.
-inline std::vector<int> ShuffledOtherCells(std::initializer_list<int> taken, std::mt19937& rng) {
+inline std::vector<int> ShuffledOtherCells(std::initializer_list<int> taken, SeededRandom& random) {
   std::vector<int> cells;
   for (int cell = 0; cell < kCells; ++cell)
     if (std::find(taken.begin(), taken.end(), cell) == taken.end()) cells.push_back(cell);
-  std::shuffle(cells.begin(), cells.end(), rng);
+  // Fisher-Yates by hand: std::shuffle's order differs between libraries.
+  for (int i = static_cast<int>(cells.size()) - 1; i > 0; --i)
+    std::swap(cells[i], cells[random.Below(i + 1)]);
   return cells;
-}
-
-// A position reached by `plies` seeded random legal moves from the initial position; `side` is
-// then the side to move.
-inline BoardCells PlayedPosition(unsigned seed, int plies, int& side) {
-  std::mt19937 rng(seed);
-  BoardCells board = InitialBoard();
-  side = kRed;
-  for (int ply = 0; ply < plies; ++ply) {
-    const std::vector<Move> moves = LegalMoves(board, side);
-    if (moves.empty()) break;
-    const Move move = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-    MakeMove(board, side, move.from, move.to);
-    side = OtherSide(side);
-  }
-  return board;
 }
 
 }  // namespace morvane::test

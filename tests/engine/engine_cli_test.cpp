@@ -209,7 +209,7 @@ TEST(EngineCli, PerftOfTheInitialPosition) {
 }
 
 TEST(EngineCli, PerftMatchesTheLibraryOnRandomPositions) {
-  std::mt19937 rng(8);
+  SeededRandom rng(8);
   for (int round = 0; round < 5; ++round) {
     const Position position{test::RandomBoard(rng, 20 + round * 15), round % 2 ? kRed : kBlue};
     const EngineRun run = RunEngine({"perft", FormatPosition(position), "2"});

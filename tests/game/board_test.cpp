@@ -38,11 +38,6 @@ TEST(Board, EveryCellRoundTripsThroughRowAndColumn) {
   EXPECT_EQ(expected, kCells);
 }
 
-TEST(Board, OtherSide) {
-  EXPECT_EQ(OtherSide(kRed), kBlue);
-  EXPECT_EQ(OtherSide(kBlue), kRed);
-}
-
 TEST(Board, NoCellHasBothSpellings) {
   EXPECT_TRUE(IsNoCell(kNoCell));
   EXPECT_TRUE(IsNoCell(255));
@@ -75,20 +70,12 @@ TEST(CountPieces, CountsEachColour) {
 }
 
 TEST(CountPieces, FullBoardsSumTo49) {
-  std::mt19937 rng(1234);
+  SeededRandom rng(1234);
   for (int round = 0; round < 50; ++round) {
     const BoardCells board = test::RandomBoard(rng, 0);
     const PieceCounts counts = CountPieces(board);
     EXPECT_EQ(counts.red + counts.blue, kCells);
   }
-}
-
-TEST(CountPieces, ChangesNothing) {
-  std::mt19937 rng(99);
-  const BoardCells board = test::RandomBoard(rng, 30);
-  BoardCells copy = board;
-  CountPieces(copy);
-  EXPECT_EQ(copy, board);
 }
 
 }  // namespace

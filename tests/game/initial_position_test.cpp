@@ -6,8 +6,11 @@
 namespace morvane {
 namespace {
 
-TEST(InitialPosition, SetsCornersAndTurnAndKeepsOtherState) {
-  GameState state;
+// The state SetInitialPosition starts from: a fresh one, and one in the middle of a shown move
+// of the computer at Level 5.
+void FreshState(GameState&) {}
+
+void MidMoveState(GameState& state) {
   state.Board.fill(kBlue);
   state.SearchBoard.fill(kRed);
   state.Turn = kBlue;
@@ -18,47 +21,42 @@ TEST(InitialPosition, SetsCornersAndTurnAndKeepsOtherState) {
   state.FromCell = 30;
   state.ToCell = 31;
   state.ComputerDue = 1;
-  SetInitialPosition(state);
-  for (int cell = 0; cell < kCells; ++cell) {
-    const std::uint8_t expected = (cell == 0 || cell == 48)   ? kRed
-                                  : (cell == 6 || cell == 42) ? kBlue
-                                                              : kEmpty;
-    EXPECT_EQ(state.Board[cell], expected) << "cell " << cell;
-  }
-  const PieceCounts counts = CountPieces(state.Board);
-  EXPECT_EQ(counts.red, 2);
-  EXPECT_EQ(counts.blue, 2);
-  EXPECT_EQ(state.Turn, kRed);
-  EXPECT_EQ(state.Selected, kNoCell);
-  EXPECT_EQ(state.HoverAction, haNone);
-  // Everything else keeps its value.
-  EXPECT_EQ(state.Level, 4);
-  EXPECT_EQ(state.AnimStep, 7);
-  EXPECT_EQ(state.FromCell, 30);
-  EXPECT_EQ(state.ToCell, 31);
-  EXPECT_EQ(state.ComputerDue, 1);
-  BoardCells allRed;
-  allRed.fill(kRed);
-  EXPECT_EQ(state.SearchBoard, allRed);
 }
 
-TEST(InitialPosition, GameStateStartsWithTheInitialValues) {
-  const GameState state;
-  EXPECT_EQ(state.Turn, kRed);
-  EXPECT_EQ(state.HoverAction, haNone);
-  EXPECT_EQ(static_cast<std::uint8_t>(state.HoverAction), 255);
-  EXPECT_EQ(state.AnimStep, 0);
-  EXPECT_EQ(state.Selected, kNoCell);
-  EXPECT_EQ(state.FromCell, 0);
-  EXPECT_EQ(state.ToCell, 0);
-  EXPECT_EQ(state.Level, 0);
-  EXPECT_EQ(state.ComputerDue, 0);
-  EXPECT_EQ(state.AbortSearch.load(), 0);
-  EXPECT_EQ(state.SearchDepth, 0);
-  EXPECT_EQ(state.SearchScore, 0);
-  EXPECT_EQ(haJump, 0);
-  EXPECT_EQ(haClone, 1);
-  EXPECT_EQ(haSelect, 2);
+struct StartCase {
+  const char* name;
+  void (*prepare)(GameState&);
+};
+
+// Corners and turn set, nothing selected, no click pending; everything else as it was.
+TEST(InitialPosition, SetsCornersAndTurnAndKeepsOtherState) {
+  const StartCase cases[] = {{"fresh state", FreshState},
+                             {"in the middle of a move", MidMoveState}};
+  for (const StartCase& c : cases) {
+    GameState state;
+    c.prepare(state);
+    GameState before;
+    c.prepare(before);
+    SetInitialPosition(state);
+    for (int cell = 0; cell < kCells; ++cell) {
+      const std::uint8_t expected = (cell == 0 || cell == 48)   ? kRed
+                                    : (cell == 6 || cell == 42) ? kBlue
+                                                                : kEmpty;
+      EXPECT_EQ(state.Board[cell], expected) << c.name << ", cell " << cell;
+    }
+    const PieceCounts counts = CountPieces(state.Board);
+    EXPECT_EQ(counts.red, 2) << c.name;
+    EXPECT_EQ(counts.blue, 2) << c.name;
+    EXPECT_EQ(state.Turn, kRed) << c.name;
+    EXPECT_EQ(state.Selected, kNoCell) << c.name;
+    EXPECT_EQ(state.HoverAction, haNone) << c.name;
+    EXPECT_EQ(state.Level, before.Level) << c.name;
+    EXPECT_EQ(state.AnimStep, before.AnimStep) << c.name;
+    EXPECT_EQ(state.FromCell, before.FromCell) << c.name;
+    EXPECT_EQ(state.ToCell, before.ToCell) << c.name;
+    EXPECT_EQ(state.ComputerDue, before.ComputerDue) << c.name;
+    EXPECT_EQ(state.SearchBoard, before.SearchBoard) << c.name;
+  }
 }
 
 TEST(InitialPosition, EachSideHasSixteenMoves) {

@@ -85,7 +85,7 @@ MoveSet MovesByPieces(const BoardCells& board, int side) {
 }
 
 TEST(LegalMoves, ScanOrderAndSameSetAsAPieceByPieceCount) {
-  std::mt19937 rng(31337);
+  SeededRandom rng(31337);
   for (int round = 0; round < 300; ++round) {
     const BoardCells board = test::RandomBoard(rng, 10 + round % 80);
     for (int side : {kRed, kBlue}) {
@@ -133,7 +133,7 @@ TEST(PlainPerft, InitialPosition) {
 }
 
 TEST(PlainPerft, AgreesWithAnIndependentCountOnRandomPositions) {
-  std::mt19937 rng(4242);
+  SeededRandom rng(4242);
   for (int round = 0; round < 60; ++round) {
     // From crowded boards (few empty cells, deep lines) to open ones (many moves, shallow).
     const BoardCells board = test::RandomBoard(rng, 3 + (round % 6) * 12);

@@ -21,7 +21,7 @@ TEST(PositionText, ParsesAndFormatsTheInitialPosition) {
 }
 
 TEST(PositionText, RoundTripsRandomPositions) {
-  std::mt19937 rng(5);
+  SeededRandom rng(5);
   for (int round = 0; round < 50; ++round) {
     const Position position{test::RandomBoard(rng, round * 2), round % 2 ? kRed : kBlue};
     std::string error;

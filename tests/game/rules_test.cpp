@@ -264,7 +264,7 @@ BoardCells FullExcept(std::initializer_list<int> red, std::initializer_list<int>
 }
 
 TEST(SideCanMove, Cases) {
-  std::mt19937 rng(7);
+  SeededRandom rng(7);
   const CanMoveCase cases[] = {
       {"initial position", test::InitialBoard(), true, true},
       {"empty board: neither side has pieces", test::MakeBoard({}, {}), false, false},
@@ -296,7 +296,7 @@ TEST(SideCanMove, OnlyMoveIsTheJumpToTheCellAtDistanceTwo) {
 }
 
 TEST(SideCanMove, AgreesWithALegalMoveSearchOnRandomBoards) {
-  std::mt19937 rng(2024);
+  SeededRandom rng(2024);
   for (int round = 0; round < 400; ++round) {
     const BoardCells board = test::RandomBoard(rng, round % 10);
     for (int side : {kRed, kBlue}) {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "common/boards.h"
 #include "game/game_state.h"
 #include "game/moves.h"
+#include "game/random_play.h"
 #include "game/rules.h"
 #include "search/reference_search.h"
 
@@ -92,7 +92,7 @@ TEST(ReferenceSearch, MoveTakingTheLastPieceTurnsTheRestIntoALeaf) {
 
 // Cell 0 empty, Blue on 1, 7 and 8, Red on 2, 9, 14, 15 and 16, every other cell filled with
 // `redTotal` Red pieces in all (the rest Blue), in a seeded arrangement.
-BoardCells FullButCorner(int redTotal, std::mt19937& rng) {
+BoardCells FullButCorner(int redTotal, SeededRandom& rng) {
   BoardCells board = MakeBoard({2, 9, 14, 15, 16}, {1, 7, 8});
   const std::vector<int> others = test::ShuffledOtherCells({0, 1, 2, 7, 8, 9, 14, 15, 16}, rng);
   for (std::size_t i = 0; i < others.size(); ++i)
@@ -101,7 +101,7 @@ BoardCells FullButCorner(int redTotal, std::mt19937& rng) {
 }
 
 TEST(ReferenceSearch, FillingTheBoardWith23Or24OpposingPiecesLeft) {
-  std::mt19937 rng(23);
+  SeededRandom rng(23);
   for (int arrangement = 0; arrangement < 3; ++arrangement) {
     for (int redTotal : {23, 24}) {
       const BoardCells board = FullButCorner(redTotal, rng);
@@ -122,7 +122,7 @@ TEST(ReferenceSearch, FillingTheBoardWith23Or24OpposingPiecesLeft) {
 }
 
 TEST(ReferenceSearch, StuckSideKeepsFromAndToAndHandsBack127) {
-  std::mt19937 rng(127);
+  SeededRandom rng(127);
   BoardCells fullBoard = test::RandomBoard(rng, 0);
   fullBoard[3] = kBlue;
   const WorkedExample cases[] = {
@@ -141,7 +141,7 @@ TEST(ReferenceSearch, StuckSideKeepsFromAndToAndHandsBack127) {
 }
 
 TEST(ReferenceSearch, FullBoardNodeNeverReadsAbortSearch) {
-  std::mt19937 rng(49);
+  SeededRandom rng(49);
   for (int round = 0; round < 3; ++round) {
     const BoardCells board = test::RandomBoard(rng, 0);
     for (int level : {0, 3, 6})
@@ -190,7 +190,7 @@ TEST(ReferenceSearch, AbortRaisedBeforeTheStartStopsAtTheFirstEmptyDestination) 
 // The first seeded random full-ish board with exactly `empty` empty cells where both sides can
 // move.
 BoardCells Endgame(int empty, unsigned seed) {
-  std::mt19937 rng(seed);
+  SeededRandom rng(seed);
   for (;;) {
     BoardCells board = test::RandomBoard(rng, 0);
     const std::vector<int> cells = test::ShuffledOtherCells({}, rng);
@@ -218,16 +218,15 @@ TEST(ReferenceSearch, AbortAtRandomMomentsLeavesTheBoardAndTheNextSearchUnchange
   cases.push_back({"initial", initial, kBlue, 2, 20});
   cases.push_back({"initial", initial, kBlue, 3, 6});
   for (unsigned seed : {11u, 12u}) {
-    int side = kRed;
-    const BoardCells board = test::PlayedPosition(seed, 10, side);
-    cases.push_back({"midgame " + std::to_string(seed), board, side, 2, 15});
+    const Position played = RandomGame(seed, 10);
+    cases.push_back({"midgame " + std::to_string(seed), played.board, played.side, 2, 15});
   }
   // Endgames: few empty cells let the deep levels finish quickly.
   cases.push_back({"3 empty cells", Endgame(3, 77), kBlue, 4, 10});
   cases.push_back({"1 empty cell", Endgame(1, 78), kBlue, 5, 20});
   cases.push_back({"1 empty cell", Endgame(1, 79), kRed, 6, 20});
 
-  std::mt19937 rng(2718);
+  SeededRandom rng(2718);
   int abortedTotal = 0;
   for (const AbortCase& c : cases) {
     const std::string what = c.name + ", level " + std::to_string(c.level);
@@ -240,10 +239,10 @@ TEST(ReferenceSearch, AbortAtRandomMomentsLeavesTheBoardAndTheNextSearchUnchange
                             std::chrono::steady_clock::now() - start)
                             .count();
     ASSERT_FALSE(clean.Aborted) << what;
-    std::uniform_int_distribution<long long> moment(0, length + length / 5 + 1);
     for (int trial = 0; trial < c.trials; ++trial) {
       abort.store(0);
-      const auto delay = std::chrono::microseconds(moment(rng));
+      const auto delay =
+          std::chrono::microseconds(rng.Below(static_cast<int>(length + length / 5 + 2)));
       std::thread raiser([&abort, delay] {
         std::this_thread::sleep_for(delay);
         abort.store(1);

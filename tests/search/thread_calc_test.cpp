@@ -11,12 +11,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <thread>
 #include <vector>
 
 #include "common/boards.h"
 #include "game/game_state.h"
+#include "game/random_play.h"
 #include "search/reference_search.h"
 #include "search/thread_calc.h"
 
@@ -141,7 +141,9 @@ void ExpectSame(const SearchOutcome& got, const SearchOutcome& want, const std::
 
 // A midgame position on which a search at Level 6 runs far longer than any test.
 BoardCells Midgame(int& side) {
-  return test::PlayedPosition(11, 10, side);
+  const Position played = RandomGame(11, 10);
+  side = played.side;
+  return played.board;
 }
 
 struct JobCase {
@@ -308,12 +310,11 @@ TEST(TThreadCalc, NoJobIsTakenAfterStop) {
 }
 
 TEST(TThreadCalc, ManyJobsInARow) {
-  std::mt19937 rng(606);
+  SeededRandom rng(606);
   std::vector<JobCase> jobs;
   for (int i = 0; i < 40; ++i) {
-    int side = kRed;
-    const BoardCells board = test::PlayedPosition(1000 + i, i % 12, side);
-    jobs.push_back({"played " + std::to_string(i), board, side, static_cast<int>(rng() % 3)});
+    const Position played = RandomGame(1000 + i, i % 12);
+    jobs.push_back({"played " + std::to_string(i), played.board, played.side, rng.Below(3)});
   }
   GameState state;
   Inbox inbox;

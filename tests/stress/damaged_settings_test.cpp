@@ -14,38 +14,18 @@
 
 #include "champions/champions_storage.h"
 #include "champions/champions_table.h"
+#include "common/champions_helpers.h"
 #include "common/test_scale.h"
+#include "game/random_play.h"
 #include "invariants.h"
 #include "qt_warnings.h"
-#include "rng.h"
 #include "ui/startup_error.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 using namespace morvane;
 using namespace morvane::test;
 
 namespace {
-
-// Enters every name as "Tester" and closes every other dialog.
-class NamingPrompter : public Prompter {
- public:
-  NamingPrompter() { SetPrompter(this); }
-  ~NamingPrompter() override { SetPrompter(nullptr); }
-  int Exec(QDialog& dialog) override {
-    const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
-    if (edits.isEmpty()) return QDialog::Rejected;
-    for (QLineEdit* edit : edits) edit->setText("Tester");
-    return QDialog::Accepted;
-  }
-  void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
-  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-  void Beep() override {}
-  QStringList messages;
-};
-
-QString SettingsFile(const QString& folder) {
-  return folder + "/Telvik/Morvane.conf";
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).path());
@@ -87,16 +67,6 @@ class DamagedSettingsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TemporaryStore> store_;
-  QString folder_;
-
-  // The store's folder as TemporaryStore set it: QSettings has no getter, so it is found from the
-  // file a store makes.
-  QString Folder() {
-    SettingsStore store;
-    store.OpenKey(SettingsStore::kKeyPath, true);
-    QSettings probe(QSettings::NativeFormat, QSettings::UserScope, "Telvik", "Morvane");
-    return QFileInfo(probe.fileName()).dir().absolutePath().chopped(QString("/Telvik").size());
-  }
 
   static bool Checked(TFormMain& form, const char* name) {
     return form.findChild<QAction*>(name)->isChecked();
@@ -119,8 +89,7 @@ class DamagedSettingsTest : public QObject {
   void init() {
     store_ = std::make_unique<TemporaryStore>();
     QVERIFY(store_->valid());
-    folder_ = Folder();
-    QFile::remove(SettingsFile(folder_));
+    QFile::remove(store_->SettingsFile());
   }
   void cleanup() { store_.reset(); }
 
@@ -142,7 +111,7 @@ class DamagedSettingsTest : public QObject {
   }
   void ConfigOfAnotherType() {
     QFETCH(QByteArray, line);
-    WriteFile(SettingsFile(folder_), "[General]\n" + line + "\n");
+    WriteFile(store_->SettingsFile(), "[General]\n" + line + "\n");
     // No warning guard here: Qt itself warns about some of these values as it reads them.
     {
       TFormMain form;
@@ -158,11 +127,11 @@ class DamagedSettingsTest : public QObject {
 
   // Bytes that are no settings file at all read as a first run.
   void GarbageFileStartsAsAFirstRun() {
-    stress::Rng rng(7);
+    SeededRandom rng(7);
     for (int round = 0; round < Scaled(50); ++round) {
       QByteArray garbage;
       for (int i = rng.Below(400); i > 0; --i) garbage.push_back(static_cast<char>(rng.Below(256)));
-      WriteFile(SettingsFile(folder_), garbage);
+      WriteFile(store_->SettingsFile(), garbage);
       TFormMain form;
       QVERIFY2(form.State().Level <= 6, qPrintable(QString("round %1").arg(round)));
       const QString fresh = stress::CheckFreshGame(form);
@@ -178,7 +147,7 @@ class DamagedSettingsTest : public QObject {
     const TableBytes full = FullStoredTable();
     for (std::size_t length = 0; length <= full.size(); ++length)
       values.emplace_back(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
-    stress::Rng rng(11);
+    SeededRandom rng(11);
     for (int round = 0; round < Scaled(60); ++round) {
       TableBytes random(static_cast<std::size_t>(rng.Below(300)));
       for (auto& byte : random) byte = static_cast<std::uint8_t>(rng.Below(256));
@@ -187,11 +156,15 @@ class DamagedSettingsTest : public QObject {
     // Scaled down under a sanitizer, every kind of damage still comes up.
     const std::size_t step = static_cast<std::size_t>(TestScale());
 
-    NamingPrompter prompter;
+    // Every name is entered as "Tester"; every other dialog is closed.
+    RecordingPrompter prompter;
+    prompter.otherwise = [](QDialog& dialog) {
+      if (dialog.findChild<QLineEdit*>("EditName")) EnterName(dialog, "Tester");
+    };
     stress::QtWarningGuard warnings;
     for (std::size_t v = 0; v < values.size(); v += step) {
       const QString which = QString("value %1 (%2 bytes)").arg(v).arg(values[v].size());
-      QFile::remove(SettingsFile(folder_));
+      QFile::remove(store_->SettingsFile());
       StoreData(values[v]);
       TableBytes plain = values[v];
       Unscramble(plain);
@@ -235,7 +208,7 @@ class DamagedSettingsTest : public QObject {
   }
   void SettingsFileThatIsNoFileFailsTheStart() {
     QFETCH(QString, kind);
-    const QString file = SettingsFile(folder_);
+    const QString file = store_->SettingsFile();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     if (kind == "folder") QVERIFY(QDir().mkpath(file));
     if (kind == "FIFO") QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
@@ -253,7 +226,7 @@ class DamagedSettingsTest : public QObject {
   // A folder that cannot be written (a plain file is in the way, for root too): the key cannot be
   // made, and the start fails with its message.
   void UnwritableFolderFailsTheStart() {
-    const QString blocker = folder_ + "/blocker";
+    const QString blocker = store_->folder() + "/blocker";
     WriteFile(blocker, "not a folder");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
     try {

@@ -45,7 +45,7 @@ std::vector<Move> LegalMoves(const BoardCells& board, int side) {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(Rng& rng, std::function<void()> beat)
+RandomPlayer::RandomPlayer(SeededRandom& rng, std::function<void()> beat)
     : rng_(rng), beat_(std::move(beat)) {}
 
 RandomPlayer::~RandomPlayer() {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "rng.h"
+#include "game/random_play.h"
 
 class TFormMain;
 
@@ -18,7 +18,7 @@ namespace morvane::stress {
 class RandomPlayer {
  public:
   // `beat` is called while the player waits, so the watchdog knows the window still answers.
-  RandomPlayer(Rng& rng, std::function<void()> beat);
+  RandomPlayer(SeededRandom& rng, std::function<void()> beat);
   // Lets go of any button still held, so the next player starts with none.
   ~RandomPlayer();
 
@@ -62,7 +62,7 @@ class RandomPlayer {
   QPoint RandomPoint();
   QString WaitFor(const std::function<bool()>& done, int guardMs, const char* what);
 
-  Rng& rng_;
+  SeededRandom& rng_;
   std::function<void()> beat_;
   std::unique_ptr<TFormMain> form_;
   Qt::MouseButtons held_ = Qt::NoButton;

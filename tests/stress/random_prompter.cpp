@@ -6,7 +6,7 @@
 
 namespace morvane::stress {
 
-RandomPrompter::RandomPrompter(Rng& rng) : rng_(rng) {
+RandomPrompter::RandomPrompter(SeededRandom& rng) : rng_(rng) {
   SetPrompter(this);
 }
 

@@ -6,13 +6,13 @@
 #include <QStringList>
 
 #include "champions/prompter.h"
-#include "rng.h"
+#include "game/random_play.h"
 
 namespace morvane::stress {
 
 class RandomPrompter : public Prompter {
  public:
-  explicit RandomPrompter(Rng& rng);
+  explicit RandomPrompter(SeededRandom& rng);
   ~RandomPrompter() override;
 
   int Exec(QDialog& dialog) override;
@@ -28,7 +28,7 @@ class RandomPrompter : public Prompter {
  private:
   QString RandomName();
 
-  Rng& rng_;
+  SeededRandom& rng_;
 };
 
 }  // namespace morvane::stress

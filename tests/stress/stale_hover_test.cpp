@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 using namespace morvane;
 using namespace morvane::test;

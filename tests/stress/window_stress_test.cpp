@@ -2,14 +2,13 @@
 // every event the invariants hold, no Qt warning was printed and the window answered within a
 // second. A failure names the seed and the event; MORVANE_STRESS_SEED=S (and
 // MORVANE_STRESS_EVENTS=N) replays it.
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 
+#include "common/temporary_store.h"
 #include "common/test_scale.h"
 #include "invariants.h"
 #include "qt_warnings.h"
@@ -68,12 +67,10 @@ class WindowStressTest : public QObject {
   void RandomPlayer() {
     QFETCH(quint64, seed);
     QFETCH(int, events);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    morvane::test::TemporaryStore store;
+    QVERIFY(store.valid());
 
-    Rng rng(seed);
+    morvane::SeededRandom rng(seed);
     RandomPrompter prompter(rng);
     QtWarningGuard warnings;
     Watchdog watchdog(std::chrono::seconds(1));

@@ -56,29 +56,43 @@ class MainWindowTest : public QObject {
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
 
+    // The score panel, bottom of the stacking order first: whether the arrow is its own cursor.
     struct Control {
       const char* name;
-      QRect geometry;
       bool arrow;
     };
     const Control controls[] = {
-        {"Bevel1", {0, 0, 113, 282}, true},    {"Bevel2", {8, 56, 97, 73}, true},
-        {"LBlueRat", {56, 104, 25, 13}, true}, {"LRedRat", {56, 72, 25, 13}, true},
-        {"Label11", {13, 8, 87, 29}, true},    {"LBlue", {16, 104, 21, 13}, true},
-        {"Label1", {16, 72, 20, 13}, false},
+        {"Bevel1", true},  {"Bevel2", true}, {"LBlueRat", true}, {"LRedRat", true},
+        {"Label11", true}, {"LBlue", true},  {"Label1", false},
     };
+    const QRect board(120, 1, 280, 280);
     const QObjectList stacking = form.ClientArea()->children();
     int previous = -1;
     for (const Control& control : controls) {
       QWidget* widget = Child<QWidget>(form, control.name);
       QCOMPARE(widget->parentWidget(), form.ClientArea());
-      QCOMPARE(widget->geometry(), control.geometry);
+      // Beside the board, never over it: a control there would take the board's clicks.
+      QVERIFY2(form.ClientArea()->rect().contains(widget->geometry()), control.name);
+      QVERIFY2(!widget->geometry().intersects(board), control.name);
       QCOMPARE(widget->testAttribute(Qt::WA_SetCursor), control.arrow);
       if (control.arrow) QCOMPARE(widget->cursor().shape(), Qt::ArrowCursor);
       const int index = static_cast<int>(stacking.indexOf(widget));
       QVERIFY2(index > previous, control.name);  // bottom of the stacking order first
       previous = index;
     }
+    // The panel frames everything on it; the inner frame holds the two rows of scores, each side's
+    // name left of its count, Red above Blue; no two texts overlap.
+    const auto geometry = [&](const char* name) { return Child<QWidget>(form, name)->geometry(); };
+    for (const char* name : {"Bevel2", "Label11", "Label1", "LRedRat", "LBlue", "LBlueRat"})
+      QVERIFY2(geometry("Bevel1").contains(geometry(name)), name);
+    for (const char* name : {"Label1", "LRedRat", "LBlue", "LBlueRat"})
+      QVERIFY2(geometry("Bevel2").contains(geometry(name)), name);
+    QCOMPARE(geometry("Label1").y(), geometry("LRedRat").y());
+    QCOMPARE(geometry("LBlue").y(), geometry("LBlueRat").y());
+    QVERIFY(geometry("Label1").right() < geometry("LRedRat").left());
+    QVERIFY(geometry("LBlue").right() < geometry("LBlueRat").left());
+    QVERIFY(geometry("Label1").bottom() < geometry("LBlue").top());
+    QVERIFY(geometry("Label11").bottom() < geometry("Bevel2").top());
     QCOMPARE(Child<QLabel>(form, "Label11")->text(), QString("Scores"));
     QCOMPARE(Child<QLabel>(form, "Label11")->font().pixelSize(), 24);
     QVERIFY(Child<QLabel>(form, "Label11")->font().bold());

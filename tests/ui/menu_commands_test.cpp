@@ -141,7 +141,7 @@ class MenuCommandsTest : public QObject, WindowFixture {
                                  main.y() + (main.height() - box.frameGeometry().height()) / 2));
       auto* bevel = box.findChild<QFrame*>("Bevel1");
       QVERIFY(bevel);
-      QCOMPARE(bevel->geometry(), QRect(0, 0, 306, 82));
+      QCOMPARE(bevel->geometry(), box.rect());  // the frame goes round the whole box
       QCOMPARE(bevel->frameShadow(), QFrame::Sunken);
       const QImage shown =
           box.grab(QRect(1, 1, 304, 80)).toImage().convertToFormat(QImage::Format_RGB32);

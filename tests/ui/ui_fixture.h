@@ -1,96 +1,22 @@
-// Window tests: a settings store in a temporary folder, what the board shows in a cell, and
-// the store, prompter and window each test starts from.
+// Window tests: what the board shows in a cell, the pointer's moves and clicks, and the store,
+// prompter and window each test starts from.
 #pragma once
 
 #include <QAction>
-#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <optional>
 
-#include "champions/prompter.h"
-#include "champions/settings_store.h"
+#include "common/recording_prompter.h"
+#include "common/temporary_store.h"
 #include "game/board.h"
 #include "ui/cursor_table.h"
 #include "ui/main_form.h"
 
 namespace morvane::test {
-
-// Points the store at a fresh folder for as long as it lives; no test touches real settings.
-class TemporaryStore {
- public:
-  TemporaryStore() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-  }
-  bool valid() const { return dir_.isValid(); }
-
-  // Writes "Config" as a previous run would have left it.
-  static void WriteConfig(std::uint32_t value) {
-    SettingsStore store;
-    store.OpenKey(SettingsStore::kKeyPath, true);
-    store.WriteInteger("Config", static_cast<std::int32_t>(value));
-  }
-  static std::optional<std::uint32_t> ReadConfig() {
-    SettingsStore store;
-    if (!store.OpenKey(SettingsStore::kKeyPath, false)) return std::nullopt;
-    const auto value = store.ReadInteger("Config");
-    if (!value) return std::nullopt;
-    return static_cast<std::uint32_t>(*value);
-  }
-
- private:
-  QTemporaryDir dir_;
-};
-
-// Answers the game's dialogs and message boxes in place of a player, and notes each in order:
-// "exec <dialog's object name>", "message <text>", "ask <caption> <text>", "beep".
-class RecordingPrompter : public Prompter {
- public:
-  using Answer = std::function<void(QDialog&)>;
-
-  RecordingPrompter() { SetPrompter(this); }
-  ~RecordingPrompter() override { SetPrompter(nullptr); }
-
-  // Shows the dialog without a modal loop and hands it to the next answer. A dialog that no
-  // answer closes is closed as by its close box.
-  int Exec(QDialog& dialog) override {
-    events << "exec " + dialog.objectName();
-    dialog.show();
-    if (!answers.empty()) {
-      Answer answer = std::move(answers.front());
-      answers.pop_front();
-      answer(dialog);
-    }
-    if (dialog.isVisible()) dialog.reject();
-    return dialog.result();
-  }
-  void ShowMessage(QWidget*, const QString& text) override {
-    events << "message " + text;
-    if (onMessage) onMessage();
-  }
-  bool AskYesNo(QWidget*, const QString& caption, const QString& text) override {
-    events << "ask " + caption + " " + text;
-    return yes;
-  }
-  void Beep() override { events << "beep"; }
-
-  std::deque<Answer> answers;
-  bool yes = false;
-  QStringList events;
-  std::function<void()> onMessage;
-};
 
 inline QImage Tile(int tile) {
   const QPixmap strip(":/pict.png");

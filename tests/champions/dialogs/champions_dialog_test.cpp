@@ -5,8 +5,7 @@
 
 #include "champions/settings_store.h"
 #include "common/champions_helpers.h"
-#include "fake_prompter.h"
-#include "temp_settings.h"
+#include "dialog_fixture.h"
 
 namespace morvane {
 
@@ -224,7 +223,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   void clearAnsweredNoChangesNothing() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = false;
     QStringList during;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -243,7 +242,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
 
   void clearAnsweredYesDeletesTheTable() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = true;
     int result = -1;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -272,7 +271,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   void refusedClearTellsThePlayerAndStaysOpen() {
     QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.yes = true;
     bool open = false;
     prompter.answers.push_back([&](QDialog& dialog) {
@@ -296,11 +295,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
   std::optional<QWidget> mainWindow_;
 };
 
-int RunChampionsDialogTests(int argc, char** argv) {
-  ChampionsDialogTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace morvane
 
+QTEST_MAIN(morvane::ChampionsDialogTest)
 #include "champions_dialog_test.moc"

@@ -2,8 +2,7 @@
 
 #include "champions/settings_store.h"
 #include "common/champions_helpers.h"
-#include "fake_prompter.h"
-#include "temp_settings.h"
+#include "dialog_fixture.h"
 
 namespace morvane {
 
@@ -86,7 +85,7 @@ class GameOverTest : public QObject, DialogFixture {
     QFETCH(std::optional<Records>, after);
     if (table) QVERIFY(StoreRecords(*store_, *table));
 
-    FakePrompter prompter;
+    DialogPrompter prompter;
     QStringList shown;
     prompter.answers.push_back([](QDialog& box) { EnterName(box, "New"); });
     prompter.answers.push_back([&](QDialog& champions) {
@@ -109,7 +108,7 @@ class GameOverTest : public QObject, DialogFixture {
   void cancelWritesNothingAndShowsNoChampions() {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.answers.push_back([](QDialog& box) { Press(box, "CanselBtn"); });
     QWidget mainWindow;
     RunGameOverAgainstComputer(&mainWindow, *store_, BoardWith(30, 2), 4);
@@ -122,7 +121,7 @@ class GameOverTest : public QObject, DialogFixture {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     SettingsStore other;
     QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& box) {
       QVERIFY(StoreRecords(other, {Rec("Other", 40, 0, 7), Rec("Old", 9, 9, 1)}));
       EnterName(box, "Mine");
@@ -140,7 +139,7 @@ class GameOverTest : public QObject, DialogFixture {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     SettingsStore other;
     QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& box) {
       QVERIFY(StoreRecords(other, FullTable()));
       EnterName(box, "Mine");
@@ -158,7 +157,7 @@ class GameOverTest : public QObject, DialogFixture {
   void refusedSaveTellsThePlayerAndKeepsTheTable() {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     const auto before = store_->ReadBytes("Data");
-    FakePrompter prompter;
+    DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& box) {
       WritesRefused refused;
       EnterName(box, "Mine");
@@ -174,11 +173,7 @@ class GameOverTest : public QObject, DialogFixture {
   }
 };
 
-int RunGameOverTests(int argc, char** argv) {
-  GameOverTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace morvane
 
+QTEST_MAIN(morvane::GameOverTest)
 #include "game_over_test.moc"

@@ -6,7 +6,7 @@
 
 #include "champions/settings_store.h"
 #include "common/champions_helpers.h"
-#include "temp_settings.h"
+#include "dialog_fixture.h"
 
 namespace morvane {
 
@@ -165,11 +165,7 @@ class RecordBoxTest : public QObject, DialogFixture {
   }
 };
 
-int RunRecordBoxTests(int argc, char** argv) {
-  RecordBoxTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace morvane
 
+QTEST_MAIN(morvane::RecordBoxTest)
 #include "record_box_test.moc"

@@ -64,11 +64,7 @@ class SimpleBoxTest : public QObject {
 
 }  // namespace
 
-int RunSimpleBoxTests(int argc, char** argv) {
-  SimpleBoxTest test;
-  return QTest::qExec(&test, argc, argv);
-}
-
 }  // namespace morvane
 
+QTEST_MAIN(morvane::SimpleBoxTest)
 #include "simple_box_test.moc"
