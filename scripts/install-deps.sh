@@ -10,6 +10,8 @@ packages=(
   desktop-file-utils
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  dpkg-dev lintian appstream
+  qt6-wayland weston
 )
 
 missing=()
