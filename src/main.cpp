@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Telvik");
   QApplication::setApplicationName("Morvane");
+  // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
+  QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
   try {
     TFormMain form;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation.h"
+#include "board_view.h"
 #include "cursor_table.h"
 #include "game/rules.h"
 #include "main_form.h"
@@ -43,6 +44,11 @@ bool TFormMain::InputLive() const {
   return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || TwoPlayers());
 }
 
+std::uint8_t TFormMain::ClickActionAt(int cell) const {
+  if (!InputLive() || cell < 0 || cell >= kCells) return haNone;
+  return HoverOver(state_, cell).action;
+}
+
 void TFormMain::SetCursorEntry(int index) {
   ClientArea()->setCursor(CursorAt(index));
 }
@@ -66,11 +72,15 @@ void TFormMain::RefreshHover() {
   UpdateHover(at.x(), at.y());
 }
 
+// While an aborted search unwinds the old position is still on the board: nothing is offered
+// until SearchDone has set up the new game and asks again.
 void TFormMain::ReevaluatePointer() {
-  if (isVisible()) RefreshHover();
+  if (isVisible() && !searching_) RefreshHover();
 }
 
 void TFormMain::FormMouseMove(int x, int y) {
+  // The pointer over the board takes over from the keys.
+  if (CellAt(x, y) != kNoCell) Board()->HideKeyFrame();
   UpdateHover(x, y);
 }
 
