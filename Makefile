@@ -24,7 +24,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all deps configure build test test-build test-asan test-tsan tsan fuzz install run clean
+.PHONY: all deps configure build test test-build test-asan test-tsan tsan fuzz install package run clean
 
 all: build
 
@@ -73,6 +73,10 @@ fuzz: deps
 	@mkdir -p $(FUZZ_DIR)/corpus
 	cd $(FUZZ_DIR) && ./champions_table_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
 	  -workers=$(FUZZ_JOBS) -print_final_stats=1 corpus $(CURDIR)/tests/fuzz/corpus/champions_table
+
+# The Debian package: $(BUILD_DIR)/morvane_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null && ls "$$PWD"/morvane_*.deb
 
 run: build
 	@$(BUILD_DIR)/morvane

@@ -4,11 +4,14 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils
+  dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  dpkg-dev lintian appstream
+  qt6-wayland weston
 )
 
 missing=()

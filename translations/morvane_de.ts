@@ -2,10 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardTexts</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name and what it holds</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>auswählen</translation>
+    </message>
+    <message>
+        <source>clone here</source>
+        <translation>hierhin klonen</translation>
+    </message>
+    <message>
+        <source>jump here</source>
+        <translation>hierhin springen</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2.</source>
+        <translation>%1 hat nach %2 geklont.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2 and turned 1 piece.</source>
+        <translation>%1 hat nach %2 geklont und 1 Stein umgedreht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cloned to %2 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 hat nach %2 geklont und %n Stein umgedreht.</numerusform>
+            <numerusform>%1 hat nach %2 geklont und %n Steine umgedreht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3.</source>
+        <translation>%1 ist von %2 nach %3 gesprungen.</translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3 and turned 1 piece.</source>
+        <translation>%1 ist von %2 nach %3 gesprungen und hat 1 Stein umgedreht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jumped from %2 to %3 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 ist von %2 nach %3 gesprungen und hat %n Stein umgedreht.</numerusform>
+            <numerusform>%1 ist von %2 nach %3 gesprungen und hat %n Steine umgedreht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game. %1 to move.</source>
+        <translation>Neues Spiel. %1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a side and its pieces</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
         <translation>Über das Programm</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardTexts</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name and what it holds</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>seleccionar</translation>
+    </message>
+    <message>
+        <source>clone here</source>
+        <translation>clonar aquí</translation>
+    </message>
+    <message>
+        <source>jump here</source>
+        <translation>saltar aquí</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>ningún movimiento</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2.</source>
+        <translation>%1 ha clonado en %2.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2 and turned 1 piece.</source>
+        <translation>%1 ha clonado en %2 y ha volteado 1 ficha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cloned to %2 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 ha clonado en %2 y ha volteado %n ficha.</numerusform>
+            <numerusform>%1 ha clonado en %2 y ha volteado %n fichas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3.</source>
+        <translation>%1 ha saltado de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3 and turned 1 piece.</source>
+        <translation>%1 ha saltado de %2 a %3 y ha volteado 1 ficha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jumped from %2 to %3 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 ha saltado de %2 a %3 y ha volteado %n ficha.</numerusform>
+            <numerusform>%1 ha saltado de %2 a %3 y ha volteado %n fichas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game. %1 to move.</source>
+        <translation>Partida nueva. Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a side and its pieces</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
         <translation>Acerca del programa</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>

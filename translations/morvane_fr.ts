@@ -2,10 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardTexts</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name and what it holds</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>sélectionner</translation>
+    </message>
+    <message>
+        <source>clone here</source>
+        <translation>cloner ici</translation>
+    </message>
+    <message>
+        <source>jump here</source>
+        <translation>sauter ici</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>aucun coup</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2.</source>
+        <translation>%1 a cloné en %2.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2 and turned 1 piece.</source>
+        <translation>%1 a cloné en %2 et retourné 1 pion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cloned to %2 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 a cloné en %2 et retourné %n pion.</numerusform>
+            <numerusform>%1 a cloné en %2 et retourné %n pions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3.</source>
+        <translation>%1 a sauté de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3 and turned 1 piece.</source>
+        <translation>%1 a sauté de %2 en %3 et retourné 1 pion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jumped from %2 to %3 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 a sauté de %2 en %3 et retourné %n pion.</numerusform>
+            <numerusform>%1 a sauté de %2 en %3 et retourné %n pions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game. %1 to move.</source>
+        <translation>Nouvelle partie. Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a side and its pieces</comment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
         <translation>À propos du programme</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BoardTexts</name>
+    <message>
+        <source>Red</source>
+        <translation>Красные</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синие</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name and what it holds</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>выбрать</translation>
+    </message>
+    <message>
+        <source>clone here</source>
+        <translation>клонировать сюда</translation>
+    </message>
+    <message>
+        <source>jump here</source>
+        <translation>прыгнуть сюда</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>нет хода</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Ходят %1.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2.</source>
+        <translation>%1 клонировали на %2.</translation>
+    </message>
+    <message>
+        <source>%1 cloned to %2 and turned 1 piece.</source>
+        <translation>%1 клонировали на %2 и перевернули 1 фишку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cloned to %2 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 клонировали на %2 и перевернули %n фишку.</numerusform>
+            <numerusform>%1 клонировали на %2 и перевернули %n фишки.</numerusform>
+            <numerusform>%1 клонировали на %2 и перевернули %n фишек.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3.</source>
+        <translation>%1 прыгнули с %2 на %3.</translation>
+    </message>
+    <message>
+        <source>%1 jumped from %2 to %3 and turned 1 piece.</source>
+        <translation>%1 прыгнули с %2 на %3 и перевернули 1 фишку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 jumped from %2 to %3 and turned %n pieces.</source>
+        <translation>
+            <numerusform>%1 прыгнули с %2 на %3 и перевернули %n фишку.</numerusform>
+            <numerusform>%1 прыгнули с %2 на %3 и перевернули %n фишки.</numerusform>
+            <numerusform>%1 прыгнули с %2 на %3 и перевернули %n фишек.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game. %1 to move.</source>
+        <translation>Новая игра. Ходят %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a side and its pieces</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
         <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "champions_dialog.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
@@ -73,6 +74,11 @@ TFChampions::TFChampions(SettingsStore& store, QWidget* mainWindow)
 }
 
 TFChampions::~TFChampions() = default;
+
+void TFChampions::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
 
 void TFChampions::SetUpGrid() {
   QTableWidget& grid = *ui_->StringGrid;

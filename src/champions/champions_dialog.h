@@ -12,13 +12,17 @@ namespace morvane {
 
 class SettingsStore;
 
-// Reads the table once, when it is made; opens centred over `mainWindow`.
+// Reads the table once, when it is made; opens centred over `mainWindow`. Closes by OK, Enter or
+// its close box; Esc does nothing.
 class TFChampions : public QDialog {
   Q_OBJECT
 
  public:
   TFChampions(SettingsStore& store, QWidget* mainWindow);
   ~TFChampions() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpGrid();

@@ -1,6 +1,9 @@
-// The board and the scores. Tiles go into canvas_ and are shown at once; the paint event copies.
+// The board and the scores. Tiles go into canvas_ and are shown at once; the board's paint event
+// copies.
 #include <QPainter>
 
+#include "board_texts.h"
+#include "board_view.h"
 #include "main_form.h"
 #include "tiles.h"
 #include "ui_main_form.h"
@@ -31,7 +34,7 @@ void TFormMain::DrawTile(int tile, int cell) {
     QPainter painter(&canvas_);
     CopyTile(painter, SpriteBitmap, tile, cell);
   }
-  ui_->ClientArea->repaint(CellRect(cell));
+  ui_->Board->RepaintArea(CellRect(cell));
 }
 
 void TFormMain::DrawBoard() {
@@ -41,21 +44,21 @@ void TFormMain::DrawBoard() {
       CopyTile(painter, SpriteBitmap, TileOfCell(state_.Board[cell], cell == state_.Selected),
                cell);
   }
-  ui_->ClientArea->repaint(kBoardRect);
-}
-
-void TFormMain::FormPaint(const QRect& exposed) {
-  const QRect area = exposed & kBoardRect;
-  if (area.isEmpty()) return;
-  QPainter painter(ui_->ClientArea);
-  const qreal ratio = canvas_.devicePixelRatio();
-  painter.drawPixmap(
-      QRectF(area), canvas_,
-      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+  ui_->Board->RepaintArea(kBoardRect);
 }
 
 void TFormMain::UpdateScores() {
   const PieceCounts counts = CountPieces(state_.Board);
-  ui_->LRedRat->setText(QString::number(counts.red));
-  ui_->LBlueRat->setText(QString::number(counts.blue));
+  ShowScores(counts.red, counts.blue);
+}
+
+void TFormMain::ShowScores(int red, int blue) {
+  ui_->LRedRat->setText(QString::number(red));
+  ui_->LBlueRat->setText(QString::number(blue));
+  // A bare number means nothing to a screen reader's listener; an unchanged one is not news.
+  const auto name = [](QLabel* label, const QString& text) {
+    if (label->accessibleName() != text) label->setAccessibleName(text);
+  };
+  name(ui_->LRedRat, BoardTexts::Score(kRed, red));
+  name(ui_->LBlueRat, BoardTexts::Score(kBlue, blue));
 }

@@ -38,4 +38,11 @@ ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int titleHei
   return {(screenWidth - width) / 2, (screenHeight - height) / 2};
 }
 
+ScreenPoint PlaceToSave(std::optional<ScreenPoint> shown, std::optional<std::uint32_t> stored) {
+  if (shown) return *shown;
+  if (!stored) return {};
+  const WindowConfig before = UnpackConfig(*stored);
+  return {before.left, before.top};
+}
+
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace morvane {
 
@@ -30,5 +31,10 @@ struct ScreenPoint {
 // saved values. Partly off the left or top edge with the title bar in reach is kept.
 ScreenPoint PlaceOnScreen(int left, int top, int width, int height, int titleHeight,
                           int screenWidth, int screenHeight);
+
+// The place that "Config" keeps at close: where the window is, when the window system tells it;
+// otherwise (Wayland) the place stored before, 0, 0 if none, so that a later session whose window
+// system places windows opens the window where the player left it.
+ScreenPoint PlaceToSave(std::optional<ScreenPoint> shown, std::optional<std::uint32_t> stored);
 
 }  // namespace morvane

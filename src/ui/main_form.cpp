@@ -5,11 +5,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <algorithm>
 
 #include "animation.h"
+#include "board_view.h"
 #include "cursor_table.h"
 #include "ui_main_form.h"
 
@@ -25,6 +24,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   SetUpWindow();
   ConnectMenu();
   LoadResources();
+  ConnectBoard();
   RestoreSettings();
   // The first game, once the worker, the pictures and the settings it draws with exist.
   MNewClick();
@@ -36,6 +36,10 @@ TFormMain::~TFormMain() {
 
 QWidget* TFormMain::ClientArea() const {
   return ui_->ClientArea;
+}
+
+TBoardView* TFormMain::Board() const {
+  return ui_->Board;
 }
 
 void TFormMain::SetUpWindow() {
@@ -60,7 +64,6 @@ void TFormMain::SetUpWindow() {
   // board, whatever cell its coordinates would fall in.
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
-  ui_->ClientArea->installEventFilter(this);
   timer_.setObjectName("Timer");
   timer_.setInterval(morvane::kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
@@ -140,34 +143,4 @@ void TFormMain::FormClose() {
   SaveSettings();
   // Returns at once in every state of the worker; nothing is posted after it.
   worker_->Stop();
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != ui_->ClientArea || closed_) return QMainWindow::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::Paint:
-      FormPaint(static_cast<QPaintEvent*>(event)->rect());
-      return true;
-    case QEvent::MouseMove: {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      FormMouseMove(at.x(), at.y());
-      return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      // The second click of a double click is a click like any other.
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      FormMouseDown(mouse->button(), at.x(), at.y());
-      return true;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      FormMouseUp(mouse->button(), at.x(), at.y());
-      return true;
-    }
-    default:
-      return QMainWindow::eventFilter(watched, event);
-  }
 }

@@ -15,6 +15,7 @@
 namespace Ui {
 class TFormMain;
 }
+class TBoardView;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -30,6 +31,7 @@ class TFormMain : public QMainWindow {
   morvane::GameState& State() { return state_; }
   morvane::SettingsStore& Store() { return store_; }
   QWidget* ClientArea() const;
+  TBoardView* Board() const;
   QTimer& Timer() { return timer_; }
   // A job is with the worker and its SearchDone has not run yet.
   bool Searching() const { return searching_; }
@@ -43,6 +45,8 @@ class TFormMain : public QMainWindow {
   static int CellAt(int x, int y);
   void UpdateHover(int x, int y);
   void RefreshHover();
+  // What a left click on the cell would do now; haNone while input is not live.
+  std::uint8_t ClickActionAt(int cell) const;
   // After a new game or a dialog the pointer may not move, but what lies under it changed: the
   // cursor must show what a click does there now.
   void ReevaluatePointer();
@@ -69,13 +73,13 @@ class TFormMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateWorker();
   void SetUpWindow();
   void FitSideNames();
   void ConnectMenu();
+  void ConnectBoard();
   void LoadResources();
   void RestoreSettings();
   void WriteDefaultConfig();
@@ -83,11 +87,15 @@ class TFormMain : public QMainWindow {
   void SaveSettings();
   void FormClose();
 
-  void FormPaint(const QRect& exposed);
   void FormMouseMove(int x, int y);
   void FormMouseDown(Qt::MouseButton button, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
   bool InputLive() const;
+  void KeyArrow(int rows, int cols);
+  void KeyActivate();
+  void KeyEscape();
+  void AnnounceMove();
+  void ShowScores(int red, int blue);
   void SetCursorEntry(int index);
   void PlaceMove();
   void SetUpNewGame();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation.h"
+#include "board_view.h"
 #include "cursor_table.h"
 #include "game/rules.h"
 #include "main_form.h"
@@ -43,6 +44,11 @@ bool TFormMain::InputLive() const {
   return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || TwoPlayers());
 }
 
+std::uint8_t TFormMain::ClickActionAt(int cell) const {
+  if (!InputLive() || cell < 0 || cell >= kCells) return haNone;
+  return HoverOver(state_, cell).action;
+}
+
 void TFormMain::SetCursorEntry(int index) {
   ClientArea()->setCursor(CursorAt(index));
 }
@@ -71,6 +77,8 @@ void TFormMain::ReevaluatePointer() {
 }
 
 void TFormMain::FormMouseMove(int x, int y) {
+  // The pointer over the board takes over from the keys.
+  if (CellAt(x, y) != kNoCell) Board()->HideKeyFrame();
   UpdateHover(x, y);
 }
 

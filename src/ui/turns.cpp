@@ -1,8 +1,11 @@
 // From a move on the board to the next side's turn: the timer's steps, the end of a move, the
 // end-of-turn test and the new game.
 #include "animation.h"
+#include "board_texts.h"
+#include "board_view.h"
 #include "champions/game_over.h"
 #include "champions/prompter.h"
+#include "game/move_summary.h"
 #include "game/rules.h"
 #include "main_form.h"
 #include "tiles.h"
@@ -64,6 +67,7 @@ void TFormMain::FinishMove() {
   DrawBoard();
   UpdateScores();
   if (!TwoPlayers() && state_.ComputerDue == 0) state_.Turn = kRed;
+  AnnounceMove();
   RefreshHover();
   // The end-of-turn test comes first: it clears ComputerDue when the game is over.
   CheckGameOver();
@@ -103,7 +107,13 @@ void TFormMain::NewGame() {
 void TFormMain::SetUpNewGame() {
   pressCell_ = kNoCell;
   SetInitialPosition(state_);
-  ui_->LRedRat->setText("2");
-  ui_->LBlueRat->setText("2");
+  ShowScores(2, 2);
   DrawBoard();
+  ui_->Board->Announce(BoardTexts::NewGame(state_.Turn));
+}
+
+void TFormMain::AnnounceMove() {
+  TBoardView& board = *ui_->Board;
+  board.Announce(
+      BoardTexts::AfterMove(SummarizeMove(board.Announced(), state_.Board), state_.Turn));
 }

@@ -18,6 +18,11 @@ namespace {
 
 const QString kConfig = QStringLiteral("Config");
 
+// A Wayland client never learns where its window is: Qt reports a made-up place near (0, 0).
+bool WindowSystemTellsPlace() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // What start-up shows when the store fails it: the file and what could not be done with it.
 QString StoreFailure(const SettingsStore& store, bool writing) {
 #ifdef Q_OS_WIN
@@ -91,8 +96,16 @@ void TFormMain::WriteDefaultConfig() {
 
 void TFormMain::SaveSettings() {
   WindowConfig config;
-  config.left = pos().x();
-  config.top = pos().y();
+  std::optional<ScreenPoint> shown;
+  if (WindowSystemTellsPlace()) shown = ScreenPoint{pos().x(), pos().y()};
+  std::optional<std::uint32_t> stored;
+  if (!shown) {
+    if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig))
+      stored = static_cast<std::uint32_t>(*value);
+  }
+  const ScreenPoint place = PlaceToSave(shown, stored);
+  config.left = place.x;
+  config.top = place.y;
   config.level = state_.Level;
   config.quick = QuickPlay();
   if (!store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config))))

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that every file lands where a desktop
-# looks for it. Arguments: the cmake command, the build folder, 1 when the game target exists.
+# and a software centre look for it. Arguments: the cmake command, the build folder, 1 when the
+# game target exists, the id of the menu entry and the metadata.
 set -euo pipefail
 cmake_command=$1
 build_dir=$2
 has_game=$3
+id=$4
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -17,7 +19,7 @@ fail() {
 }
 
 if [ "$has_game" = 1 ]; then
-  [ -x "$root/usr/bin/morvane" ] || fail "usr/bin/morvane missing or not executable"
+  [ -x "$root/usr/games/morvane" ] || fail "usr/games/morvane missing or not executable"
 fi
 
 # A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23.
@@ -36,21 +38,45 @@ for size in 16 32 48 64 128 256; do
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon"), not ${size}x${size}"
 done
 
-entry="$root/usr/share/applications/morvane.desktop"
+entry="$root/usr/share/applications/$id.desktop"
 if [ -f "$entry" ]; then
   for line in "[Desktop Entry]" "Name=Morvane" "Exec=morvane" "Icon=morvane" "Type=Application" \
     "Categories=Game;BoardGame;"; do
-    grep -qxF "$line" "$entry" || fail "morvane.desktop has no line '$line'"
+    grep -qxF "$line" "$entry" || fail "$id.desktop has no line '$line'"
   done
-  desktop-file-validate "$entry" || fail "desktop-file-validate rejects morvane.desktop"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $id.desktop"
 else
   fail "$entry missing"
 fi
 
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  grep -qF "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml has another id"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$id.metainfo.xml does not launch $id.desktop"
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+else
+  fail "$metainfo missing"
+fi
+
+# Compressed without a time stamp, as Debian wants them.
+for file in share/man/man6/morvane.6.gz share/doc/morvane/changelog.gz; do
+  if [ ! -f "$root/usr/$file" ]; then
+    fail "usr/$file missing"
+    continue
+  fi
+  gzip -t "$root/usr/$file" || fail "usr/$file is not gzip"
+  [ "$(od -An -tu4 -j4 -N4 "$root/usr/$file" | tr -d ' ')" = 0 ] || fail "usr/$file has a time stamp"
+done
+zcat "$root/usr/share/man/man6/morvane.6.gz" | grep -q '^\.TH MORVANE 6 ' || fail "morvane.6 is not a page of section 6"
+grep -qF "Files: *" "$root/usr/share/doc/morvane/copyright" || fail "copyright is not in the Debian format"
+
 # Nothing else: no headers, static libraries or test programs.
-unexpected=$(cd "$root" && find . -type f | grep -v -e '^\./usr/bin/morvane$' \
+unexpected=$(cd "$root" && find . -type f | grep -v -e '^\./usr/games/morvane$' \
   -e '^\./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/morvane\.png$' \
-  -e '^\./usr/share/applications/morvane\.desktop$' || true)
+  -e "^\./usr/share/applications/$id\.desktop$" -e "^\./usr/share/metainfo/$id\.metainfo\.xml$" \
+  -e '^\./usr/share/man/man6/morvane\.6\.gz$' \
+  -e '^\./usr/share/doc/morvane/copyright$' -e '^\./usr/share/doc/morvane/changelog\.gz$' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 
 if [ "$failures" -gt 0 ]; then

@@ -30,6 +30,37 @@ class ConfigValueTest : public QObject {
     QVERIFY(UnpackConfig(value) == config);
   }
 
+  // Where the window system keeps its places secret, the stored place survives the close.
+  void PlaceToSave_data() {
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("shownX");
+    QTest::addColumn<int>("shownY");
+    QTest::addColumn<bool>("hasStored");
+    QTest::addColumn<quint32>("stored");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("shown, stored ignored")
+        << true << 300 << 200 << true << 0xA00C8064u << 300 << 200;
+    QTest::newRow("shown at the origin") << true << 0 << 0 << true << 0xA00C8064u << 0 << 0;
+    QTest::newRow("unknown, stored 100,50") << false << 0 << 0 << true << 0xA00C8064u << 100 << 50;
+    QTest::newRow("unknown, stored -10,-5") << false << 0 << 0 << true << 0x6FFEFFF6u << -10 << -5;
+    QTest::newRow("unknown, nothing stored") << false << 0 << 0 << false << 0u << 0 << 0;
+  }
+  void PlaceToSave() {
+    QFETCH(bool, known);
+    QFETCH(int, shownX);
+    QFETCH(int, shownY);
+    QFETCH(bool, hasStored);
+    QFETCH(quint32, stored);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const std::optional<ScreenPoint> shown =
+        known ? std::optional<ScreenPoint>(ScreenPoint{shownX, shownY}) : std::nullopt;
+    const std::optional<std::uint32_t> before =
+        hasStored ? std::optional<std::uint32_t>(stored) : std::nullopt;
+    QVERIFY(morvane::PlaceToSave(shown, before) == (ScreenPoint{x, y}));
+  }
+
   void NegativeWhenQuickPlayIsOn() {
     QCOMPARE(static_cast<std::int32_t>(PackConfig({100, 50, 2, true})), -1609793436);
   }

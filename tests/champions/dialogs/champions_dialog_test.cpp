@@ -87,6 +87,21 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     QVERIFY(store_->DataSize("Data") > 0);
   }
 
+  // Only OK, Enter and the close box close it, as with the name entry and the About box.
+  void escapeDoesNotClose() {
+    TFChampions dialog(*store_, &*mainWindow_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const char* name : {"OKBtn", "ClearBtn", "StringGrid"}) {
+      QTest::keyClick(dialog.findChild<QWidget*>(name), Qt::Key_Escape);
+      QVERIFY2(dialog.isVisible(), name);
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
+  }
+
   // Outer sizes, halves truncated toward zero, also for a main window smaller than the dialog.
   // Both windows have the same frame, so the offsets follow from the client sizes alone.
   void opensCentredOnTheMainWindow_data() {

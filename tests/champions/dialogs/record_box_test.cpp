@@ -112,7 +112,9 @@ class RecordBoxTest : public QObject, DialogFixture {
     QTest::newRow("spaces around") << " Al " << QByteArray(" Al ");
     QTest::newRow("cut at 24") << QString(30, 'w') << QByteArray(24, 'w');
     QTest::newRow("latin-1") << QString::fromUtf8("Zoë") << QByteArray("Zo\xeb");
-    QTest::newRow("beyond latin-1") << QString::fromUtf8("Jan 日本") << QByteArray("Jan ??");
+    // The edit box refuses what one byte cannot hold: the name shown is the name kept.
+    QTest::newRow("beyond latin-1") << QString::fromUtf8("Jan 日本") << QByteArray("Jan ");
+    QTest::newRow("beyond the first plane") << QString::fromUtf8("A😀B") << QByteArray("AB");
   }
   void nameIsStoredAsTyped() {
     QFETCH(QString, typed);
@@ -123,6 +125,7 @@ class RecordBoxTest : public QObject, DialogFixture {
     auto& edit = Child<QLineEdit>(box, "EditName");
     edit.clear();
     Type(&edit, typed);
+    QCOMPARE(edit.text().toLatin1(), stored);
     QTest::keyClick(&edit, Qt::Key_Return);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));

@@ -1,0 +1,147 @@
+#include "board_accessible.h"
+
+#include <QWindow>
+
+#include "board_texts.h"
+#include "board_view.h"
+#include "tiles.h"
+
+using namespace morvane;
+
+namespace {
+
+QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("TBoardView") && object && object->isWidgetType())
+    return new BoardAccessible(static_cast<TBoardView*>(object));
+  return nullptr;
+}
+
+QRect CellOnScreen(const TBoardView& board, int cell) {
+  const QPoint corner(kTileSize * ColOf(cell), kTileSize * RowOf(cell));
+  return QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize));
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(MakeBoardInterface);
+    return true;
+  }();
+  (void)installed;
+}
+
+BoardAccessible::BoardAccessible(TBoardView* board)
+    : QAccessibleWidget(board, QAccessible::Table) {}
+
+BoardAccessible::~BoardAccessible() {
+  for (QAccessible::Id id : cellIds_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+TBoardView* BoardAccessible::Board() const {
+  return static_cast<TBoardView*>(widget());
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+  if (index < 0 || index >= kCells) return nullptr;
+  if (!cellIds_[index])
+    cellIds_[index] =
+        QAccessible::registerAccessibleInterface(new BoardCellAccessible(Board(), index));
+  return QAccessible::accessibleInterface(cellIds_[index]);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int cell = 0; cell < kCells; ++cell)
+    if (cellIds_[cell] && QAccessible::accessibleInterface(cellIds_[cell]) == child) return cell;
+  return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+  const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
+  if (!Board()->rect().contains(at)) return nullptr;
+  return child(CellIndex(at.y() / kTileSize, at.x() / kTileSize));
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+  return Board()->hasFocus() ? child(Board()->KeyCell()) : nullptr;
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= kSize || column < 0 || column >= kSize) return nullptr;
+  return child(CellIndex(row, column));
+}
+
+int BoardAccessible::selectedCellCount() const {
+  return static_cast<int>(selectedCells().size());
+}
+
+QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
+  const GameState* state = Board()->Game();
+  if (!state || state->Selected < 0 || state->Selected >= kCells) return {};
+  return {child(state->Selected)};
+}
+
+QString BoardAccessible::columnDescription(int column) const {
+  return QString(QChar('a' + column));
+}
+
+QString BoardAccessible::rowDescription(int row) const {
+  return QString::number(row + 1);
+}
+
+BoardCellAccessible::BoardCellAccessible(TBoardView* board, int cell)
+    : board_(board), cell_(cell) {}
+
+QWindow* BoardCellAccessible::window() const {
+  return board_ ? board_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* BoardCellAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(board_.data());
+}
+
+QString BoardCellAccessible::text(QAccessible::Text text) const {
+  if (!board_ || !board_->Game()) return {};
+  switch (text) {
+    case QAccessible::Name:
+      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_]);
+    case QAccessible::Description:
+      return BoardTexts::Click(board_->ClickActionAt(cell_));
+    default:
+      return {};
+  }
+}
+
+QRect BoardCellAccessible::rect() const {
+  return board_ ? CellOnScreen(*board_, cell_) : QRect();
+}
+
+QAccessible::State BoardCellAccessible::state() const {
+  QAccessible::State state;
+  if (!board_) {
+    state.invalid = true;
+    return state;
+  }
+  state.focusable = true;
+  state.selectable = true;
+  state.selected = isSelected();
+  state.focused = board_->hasFocus() && board_->KeyCell() == cell_;
+  state.invisible = !board_->isVisible();
+  return state;
+}
+
+void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableCellInterface)
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  return nullptr;
+}
+
+bool BoardCellAccessible::isSelected() const {
+  return board_ && board_->Game() && board_->Game()->Selected == cell_;
+}

@@ -1,0 +1,65 @@
+#include "board_texts.h"
+
+#include "game/game_state.h"
+
+using namespace morvane;
+
+namespace {
+
+QString Name(int cell) {
+  return QString::fromStdString(CellName(cell));
+}
+
+}  // namespace
+
+QString BoardTexts::Side(std::uint8_t side) {
+  return side == kRed ? tr("Red") : tr("Blue");
+}
+
+QString BoardTexts::Cell(int cell, std::uint8_t value) {
+  const QString content = value == kEmpty ? tr("empty") : Side(value);
+  return tr("%1, %2", "a cell's name and what it holds").arg(Name(cell), content);
+}
+
+QString BoardTexts::Click(std::uint8_t action) {
+  switch (action) {
+    case haSelect:
+      return tr("select");
+    case haClone:
+      return tr("clone here");
+    case haJump:
+      return tr("jump here");
+    default:
+      return tr("no move");
+  }
+}
+
+QString BoardTexts::AfterMove(const std::optional<MoveSummary>& move, std::uint8_t turn) {
+  const QString next = tr("%1 to move.").arg(Side(turn));
+  if (!move) return next;
+  const QString mover = Side(move->mover);
+  const QString to = Name(move->to);
+  const int n = move->turned;
+  QString done;
+  // Whole sentences, so that each language can order its words; one piece has its own.
+  if (move->from == kNoCell) {
+    done = n == 0   ? tr("%1 cloned to %2.").arg(mover, to)
+           : n == 1 ? tr("%1 cloned to %2 and turned 1 piece.").arg(mover, to)
+                    : tr("%1 cloned to %2 and turned %n pieces.", "", n).arg(mover, to);
+  } else {
+    const QString from = Name(move->from);
+    done = n == 0 ? tr("%1 jumped from %2 to %3.").arg(mover, from, to)
+           : n == 1
+               ? tr("%1 jumped from %2 to %3 and turned 1 piece.").arg(mover, from, to)
+               : tr("%1 jumped from %2 to %3 and turned %n pieces.", "", n).arg(mover, from, to);
+  }
+  return done + ' ' + next;
+}
+
+QString BoardTexts::NewGame(std::uint8_t turn) {
+  return tr("New game. %1 to move.").arg(Side(turn));
+}
+
+QString BoardTexts::Score(std::uint8_t side, int count) {
+  return tr("%1: %2", "a side and its pieces").arg(Side(side)).arg(count);
+}

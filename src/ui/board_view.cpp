@@ -1,0 +1,166 @@
+#include "board_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "board_accessible.h"
+#include "tiles.h"
+
+using namespace morvane;
+
+namespace {
+
+// The keyboard cursor's frame: a light band between two dark lines, so it reads on the green of
+// an empty cell as on either colour of piece.
+constexpr int kFrameInset = 1;
+constexpr int kFrameLine = 1;
+constexpr int kFrameBand = 3;
+const QColor kFrameDark(20, 20, 20);
+const QColor kFrameLight(255, 214, 0);
+
+QRect CellSquare(int cell) {
+  return QRect(kTileSize * ColOf(cell), kTileSize * RowOf(cell), kTileSize, kTileSize);
+}
+
+// Fills a ring `width` pixels wide just inside `outer`.
+void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+  const QRect inner = outer.adjusted(width, width, -width, -width);
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), inner.top(), width, inner.height()), colour);
+  painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
+}
+
+void DrawKeyFrame(QPainter& painter, int cell) {
+  QRect ring = CellSquare(cell).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+  FillRing(painter, ring, kFrameLine, kFrameDark);
+  ring.adjust(kFrameLine, kFrameLine, -kFrameLine, -kFrameLine);
+  FillRing(painter, ring, kFrameBand, kFrameLight);
+  ring.adjust(kFrameBand, kFrameBand, -kFrameBand, -kFrameBand);
+  FillRing(painter, ring, kFrameLine, kFrameDark);
+}
+
+}  // namespace
+
+TBoardView::TBoardView(QWidget* parent) : TMouseArea(parent) {
+  InstallBoardAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAccessibleName(tr("Board"));
+}
+
+void TBoardView::Attach(const QPixmap* canvas, const GameState* state, ClickAction clickAction) {
+  canvas_ = canvas;
+  state_ = state;
+  clickAction_ = std::move(clickAction);
+  announced_ = state_->Board;
+}
+
+std::uint8_t TBoardView::ClickActionAt(int cell) const {
+  return clickAction_ ? clickAction_(cell) : std::uint8_t{haNone};
+}
+
+void TBoardView::RepaintArea(const QRect& area) {
+  repaint(area.translated(-pos()));
+}
+
+void TBoardView::RepaintCell(int cell) {
+  repaint(CellSquare(cell));
+}
+
+void TBoardView::paintEvent(QPaintEvent* event) {
+  if (!canvas_) return;
+  const QRect area = event->rect() & rect();
+  if (area.isEmpty()) return;
+  QPainter painter(this);
+  const qreal ratio = canvas_->devicePixelRatio();
+  const QRectF source(area.translated(pos()));
+  painter.drawPixmap(QRectF(area), *canvas_,
+                     QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                            source.height() * ratio));
+  if (keyFrameShown_ && area.intersects(CellSquare(keyCell_))) DrawKeyFrame(painter, keyCell_);
+}
+
+void TBoardView::MoveKeyCell(int rows, int cols) {
+  const int row = std::clamp(RowOf(keyCell_) + rows, 0, kSize - 1);
+  const int col = std::clamp(ColOf(keyCell_) + cols, 0, kSize - 1);
+  const int cell = CellIndex(row, col);
+  const bool moved = cell != keyCell_;
+  if (moved) {
+    const int old = keyCell_;
+    keyCell_ = cell;
+    if (keyFrameShown_) RepaintCell(old);
+  }
+  ShowKeyFrame();
+  if (moved) AnnounceFocus();
+}
+
+void TBoardView::ShowKeyFrame() {
+  keyFrameShown_ = true;
+  RepaintCell(keyCell_);
+}
+
+void TBoardView::HideKeyFrame() {
+  if (!keyFrameShown_) return;
+  keyFrameShown_ = false;
+  RepaintCell(keyCell_);
+}
+
+void TBoardView::keyPressEvent(QKeyEvent* event) {
+  // With a modifier held a key belongs to the menu's short-cuts, not to the board.
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    TMouseArea::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      emit ArrowPressed(0, -1);
+      break;
+    case Qt::Key_Right:
+      emit ArrowPressed(0, 1);
+      break;
+    case Qt::Key_Up:
+      emit ArrowPressed(-1, 0);
+      break;
+    case Qt::Key_Down:
+      emit ArrowPressed(1, 0);
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit ActivatePressed();
+      break;
+    case Qt::Key_Escape:
+      emit EscapePressed();
+      break;
+    default:
+      TMouseArea::keyPressEvent(event);
+  }
+}
+
+void TBoardView::focusInEvent(QFocusEvent* event) {
+  TMouseArea::focusInEvent(event);
+  // The window's own focus event for the board comes after this one; the cell's comes last.
+  QMetaObject::invokeMethod(this, &TBoardView::AnnounceFocus, Qt::QueuedConnection);
+}
+
+void TBoardView::AnnounceFocus() {
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(keyCell_);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TBoardView::Announce(const QString& description) {
+  if (!state_) return;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (state_->Board[cell] == announced_[cell]) continue;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+  }
+  announced_ = state_->Board;
+  setAccessibleDescription(description);
+}

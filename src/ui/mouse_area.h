@@ -1,0 +1,39 @@
+// A widget that hands on the mouse events it receives, at positions in the client area's
+// coordinates, so the board and the client area around it feed one set of pointer handlers.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class TMouseArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMouseArea(QWidget* parent = nullptr);
+
+ signals:
+  void MouseMoved(QPoint at);
+  // A double click arrives as a press: its second click is a click like any other.
+  void MousePressed(Qt::MouseButton button, QPoint at);
+  void MouseReleased(Qt::MouseButton button, QPoint at);
+
+ protected:
+  // Where this widget's top left corner lies in the client area.
+  virtual QPoint Origin() const { return {}; }
+
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPoint InClientArea(const QMouseEvent* event) const;
+};
+
+// The window's client area: the score panel and the board inside it.
+class TClientArea : public TMouseArea {
+  Q_OBJECT
+
+ public:
+  using TMouseArea::TMouseArea;
+};

@@ -1,0 +1,292 @@
+// The board as assistive technology sees it through Qt's own interfaces: a 7 x 7 table of named
+// cells, their states, and the events that follow the cursor, the moves and the new games.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <vector>
+
+#include "board_keys.h"
+#include "ui/board_texts.h"
+#include "ui/translators.h"
+#include "ui_fixture.h"
+
+using namespace morvane;
+using namespace morvane::test;
+
+namespace {
+
+struct Caught {
+  QAccessible::Event type;
+  QObject* object;
+  int child;
+};
+
+std::vector<Caught> caught;
+
+void Catch(QAccessibleEvent* event) {
+  caught.push_back({event->type(), event->object(), event->child()});
+}
+
+}  // namespace
+
+class BoardAccessibilityTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+  QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(form().Board()); }
+  QAccessibleInterface* Cell(int cell) {
+    return Table()->tableInterface()->cellAt(RowOf(cell), ColOf(cell));
+  }
+  QString Name(int cell) { return Cell(cell)->text(QAccessible::Name); }
+  QString Does(int cell) { return Cell(cell)->text(QAccessible::Description); }
+  QString Description() { return Table()->text(QAccessible::Description); }
+
+  // The cells named in events of `type` caught since the last clear, in board order.
+  QList<int> CaughtCells(QAccessible::Event type) {
+    QList<int> cells;
+    for (const Caught& event : caught)
+      if (event.type == type && event.object == form().Board() && event.child >= 0)
+        cells << event.child;
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  }
+  int CaughtCount(QAccessible::Event type, QObject* object) {
+    int count = 0;
+    for (const Caught& event : caught) count += event.type == type && event.object == object;
+    return count;
+  }
+
+  // The next side's move through the keys, shown to its end.
+  void PlayByKeys(int from, int to) {
+    if (from != kNoCell) KeyClick(form(), from);
+    KeyClick(form(), to);
+    TickToTheEnd();
+  }
+
+ private slots:
+  void initTestCase() {
+    // No reader listens offscreen: the handler stands in for the bridge to one.
+    QAccessible::installUpdateHandler(Catch);
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+  }
+  void init() {
+    OpenAll();
+    Trigger("M2Players");
+    caught.clear();
+  }
+  void cleanup() {
+    CloseAll();
+    InstallTranslators({});
+  }
+
+  void ATableOfSevenBySevenNamedCells() {
+    QAccessibleInterface* table = Table();
+    QVERIFY(table && table->isValid());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QString("Board"));
+    QCOMPARE(table->childCount(), 49);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 7);
+    QCOMPARE(grid->columnCount(), 7);
+    QCOMPARE(grid->cellAt(7, 0), nullptr);
+    QCOMPARE(grid->cellAt(0, -1), nullptr);
+    for (int cell = 0; cell < kCells; ++cell) {
+      QAccessibleInterface* item = Cell(cell);
+      QVERIFY(item && item->isValid());
+      QCOMPARE(item->role(), QAccessible::Cell);
+      QCOMPARE(item->parent(), table);
+      QCOMPARE(table->child(cell), item);
+      QCOMPARE(table->indexOfChild(item), cell);
+      QAccessibleTableCellInterface* place = item->tableCellInterface();
+      QVERIFY(place);
+      QCOMPARE(place->rowIndex(), RowOf(cell));
+      QCOMPARE(place->columnIndex(), ColOf(cell));
+      QCOMPARE(place->rowExtent(), 1);
+      QCOMPARE(place->table(), table);
+      // Where a reader points is where the cell is drawn.
+      QCOMPARE(item->rect(),
+               QRect(form().ClientArea()->mapToGlobal(CellRect(cell).topLeft()), QSize(40, 40)));
+      QCOMPARE(table->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    }
+    const struct {
+      int cell;
+      const char* name;
+    } names[] = {{0, "a1, Red"},   {6, "g1, Blue"}, {16, "c3, empty"},
+                 {42, "a7, Blue"}, {48, "g7, Red"}, {11, "e2, empty"}};
+    for (const auto& n : names) QCOMPARE(Name(n.cell), QString(n.name));
+  }
+
+  // What a click would do, for the side to move; the selected piece reads as selected.
+  void CellsSayWhatAClickWouldDo() {
+    const struct {
+      int cell;
+      const char* does;
+    } before[] = {{0, "select"},  {1, "clone here"}, {8, "clone here"}, {2, "no move"},
+                  {6, "no move"}, {24, "no move"},   {48, "select"}};
+    for (const auto& c : before) QCOMPARE(Does(c.cell), QString(c.does));
+    QVERIFY(!Cell(0)->state().selected);
+    QCOMPARE(Table()->tableInterface()->selectedCellCount(), 0);
+
+    KeyClick(form(), 0);
+    QVERIFY(Cell(0)->state().selected);
+    QVERIFY(!Cell(48)->state().selected);
+    QCOMPARE(Table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(0)});
+    const struct {
+      int cell;
+      const char* does;
+    } selected[] = {{2, "jump here"}, {14, "jump here"}, {16, "jump here"}, {1, "no move"},
+                    {24, "no move"},  {48, "select"},    {0, "select"}};
+    for (const auto& c : selected) QCOMPARE(Does(c.cell), QString(c.does));
+
+    // While a move is shown nothing is offered; then Blue's pieces are.
+    KeyClick(form(), 2);
+    QVERIFY(form().Timer().isActive());
+    for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
+    TickToTheEnd();
+    QCOMPARE(Does(6), QString("select"));
+    QCOMPARE(Does(5), QString("clone here"));
+    QCOMPARE(Does(48), QString("no move"));
+  }
+
+  void AgainstTheComputerNothingIsOfferedOnItsTurn() {
+    Trigger("M1Player1Computer");
+    KeyClick(form(), 1);
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kBlue);
+    for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    TickToTheEnd();
+    QCOMPARE(Does(0), QString("select"));
+  }
+
+  void FocusFollowsTheKeyboardCursor() {
+    QVERIFY(form().Board()->hasFocus());
+    QCOMPARE(Table()->focusChild(), Cell(0));
+    QVERIFY(Cell(0)->state().focused);
+    Key(form(), Qt::Key_Right);
+    Key(form(), Qt::Key_Down);
+    QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({1, 8}));
+    QCOMPARE(caught.back().child, 8);
+    QVERIFY(Cell(8)->state().focused);
+    QVERIFY(!Cell(0)->state().focused);
+    QCOMPARE(Table()->focusChild(), Cell(8));
+    caught.clear();
+    Key(form(), Qt::Key_Left);
+    Key(form(), Qt::Key_Left);  // at the edge: no move, no event
+    QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
+
+    // Without the focus no cell is focused; with it back, the cursor's cell is announced.
+    form().Board()->clearFocus();
+    QVERIFY(!Cell(7)->state().focused);
+    QCOMPARE(Table()->focusChild(), nullptr);
+    caught.clear();
+    form().Board()->setFocus();
+    QTRY_COMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
+    QVERIFY(Cell(7)->state().focused);
+  }
+
+  // After each move the cells that changed are renamed, and the board tells what happened.
+  void MovesRenameTheirCellsAndAreTold() {
+    QCOMPARE(Description(), QString("New game. Red to move."));
+    PlayByKeys(kNoCell, 8);
+    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({8}));
+    QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, form().Board()), 1);
+    QCOMPARE(Description(), QString("Red cloned to b2. Blue to move."));
+    QCOMPARE(Name(8), QString("b2, Red"));
+
+    caught.clear();
+    PlayByKeys(6, 4);
+    QCOMPARE(Description(), QString("Blue jumped from g1 to e1. Red to move."));
+    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6}));
+
+    // Red on 0 and 8; Blue on 4, 42. Red jumps 8 -> 10: next to 4, which turns.
+    caught.clear();
+    PlayByKeys(8, 10);
+    QCOMPARE(Description(), QString("Red jumped from b2 to d2 and turned 1 piece. Blue to move."));
+    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 8, 10}));
+    QCOMPARE(Name(4), QString("e1, Red"));
+
+    caught.clear();
+    PlayByKeys(kNoCell, 43);
+    QCOMPARE(Description(), QString("Blue cloned to b7. Red to move."));
+    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({43}));
+
+    caught.clear();
+    Trigger("MNew");
+    QCOMPARE(Description(), QString("New game. Red to move."));
+    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6, 10, 43}));
+    QCOMPARE(Name(6), QString("g1, Blue"));
+  }
+
+  void MoreThanOnePieceTurned() {
+    state().Board.fill(kEmpty);
+    for (int cell : {8, 9, 15}) state().Board[cell] = kBlue;
+    for (int cell : {30, 33, 39}) state().Board[cell] = kRed;
+    state().Board[40] = kBlue;
+    form().DrawBoard();
+    form().Board()->Announce("Red to move.");
+    PlayByKeys(30, 16);
+    QCOMPARE(Description(), QString("Red jumped from c5 to c3 and turned 3 pieces. Blue to move."));
+    PlayByKeys(kNoCell, 32);
+    QCOMPARE(Description(), QString("Blue cloned to e5 and turned 2 pieces. Red to move."));
+  }
+
+  void ScoresReadWithTheirSide() {
+    auto* red = form().findChild<QLabel*>("LRedRat");
+    auto* blue = form().findChild<QLabel*>("LBlueRat");
+    auto name = [](QLabel* label) {
+      return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(red), QString("Red: 2"));
+    QCOMPARE(name(blue), QString("Blue: 2"));
+    PlayByKeys(kNoCell, 1);
+    QCOMPARE(name(red), QString("Red: 3"));
+    QCOMPARE(CaughtCount(QAccessible::NameChanged, red), 1);
+    QCOMPARE(CaughtCount(QAccessible::NameChanged, blue), 0);
+    Trigger("MNew");
+    QCOMPARE(name(red), QString("Red: 2"));
+    QCOMPARE(red->text(), QString("2"));  // what the eye reads stays as it was
+  }
+
+  // The board speaks the desktop's language, plural forms included.
+  void SpeaksTheLanguage() {
+    InstallTranslators({"ru"});
+    form_.reset();
+    OpenWindow();
+    QCOMPARE(Table()->text(QAccessible::Name), QString("Доска"));
+    QCOMPARE(Name(0), QString("a1, Красные"));
+    QCOMPARE(Does(1), QString("клонировать сюда"));
+    QCOMPARE(Description(), QString("Новая игра. Ходят Красные."));
+    const struct {
+      int turned;
+      const char* told;
+    } cases[] = {{1, "Синие клонировали на e5 и перевернули 1 фишку. Ходят Красные."},
+                 {2, "Синие клонировали на e5 и перевернули 2 фишки. Ходят Красные."},
+                 {5, "Синие клонировали на e5 и перевернули 5 фишек. Ходят Красные."},
+                 {21, "Синие клонировали на e5 и перевернули 21 фишку. Ходят Красные."}};
+    for (const auto& c : cases)
+      QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, c.turned}, kRed),
+               QString(c.told));
+    InstallTranslators({});
+    QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, 5}, kRed),
+             QString("Blue cloned to e5 and turned 5 pieces. Red to move."));
+  }
+
+  // The cells go with the board: nothing is left behind for a reader that asks again.
+  void CellsGoWithTheBoard() {
+    const QAccessible::Id id = QAccessible::uniqueId(Cell(16));
+    QVERIFY(QAccessible::accessibleInterface(id));
+    form_.reset();
+    QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
+  }
+};
+
+QTEST_MAIN(BoardAccessibilityTest)
+#include "board_accessibility_test.moc"
