@@ -72,8 +72,10 @@ void TFormMain::RefreshHover() {
   UpdateHover(at.x(), at.y());
 }
 
+// While an aborted search unwinds the old position is still on the board: nothing is offered
+// until SearchDone has set up the new game and asks again.
 void TFormMain::ReevaluatePointer() {
-  if (isVisible()) RefreshHover();
+  if (isVisible() && !searching_) RefreshHover();
 }
 
 void TFormMain::FormMouseMove(int x, int y) {

@@ -112,13 +112,14 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(QString, asked);
     if (twoPlayers) Trigger("M2Players");
     BoardCells& board = state().Board;
-    board.fill(kEmpty);
-    board[0] = kRed;
-    board[8] = kBlue;
     if (twoPlayers) {
       board.fill(kRed);
       board[1] = board[2] = kEmpty;
       board[42] = kBlue;
+    } else {
+      board.fill(kEmpty);
+      board[0] = kRed;
+      board[8] = kBlue;
     }
     form().DrawBoard();
     ClickCell(form(), 1);
@@ -129,15 +130,25 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     ExpectClickClonesInto(1);
   }
 
-  // The new game comes once the aborted search has unwound.
+  // The new game comes once the aborted search has unwound; until then the old position is on
+  // the board and nothing is offered, also when two players may both use the mouse.
+  void NewGameDuringASearchShowsWhatAClickDoesOnceItStands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "MNew";
+    QTest::newRow("two players") << "M2Players";
+  }
   void NewGameDuringASearchShowsWhatAClickDoesOnceItStands() {
+    QFETCH(QString, command);
     Trigger("MLevel7");
     ClickCell(form(), 1);
     TickToTheEnd();
     QVERIFY(form().Searching());
     MoveTo(form(), CellCentre(0));
-    Trigger("MNew");
-    QVERIFY(CursorIs(form(), crHourGlass));  // still Blue's turn until the search unwinds
+    Trigger(qPrintable(command));
+    // SearchDone is a queued call: it cannot have run yet.
+    QVERIFY(form().Searching());
+    QVERIFY(CursorIs(form(), crHourGlass));
+    QCOMPARE(int(state().HoverAction), int(haNone));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
     ExpectFreshGameOffering(0, crPoint, haSelect);
   }

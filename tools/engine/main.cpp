@@ -32,9 +32,8 @@ constexpr int kNoMove = 3;
 const std::string kHelp =
     "usage: morvane-engine COMMAND ...\n"
     "\n"
-    "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there "
-    "are;\n"
-    "                                    DEPTH 0 to " +
+    "  perft POSITION DEPTH              how many move sequences of exactly DEPTH plies there\n"
+    "                                    are; DEPTH 0 to " +
     std::to_string(kMaxPerftDepth) +
     ", as deeper counts could pass 2^64\n"
     "  search [--reference] POSITION LEVEL\n"
