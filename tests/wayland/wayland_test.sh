@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the game as a native Wayland client under a headless Weston whose output has scale 2, reads
 # what the game tells the compositor (libwayland's protocol log), closes it with SIGTERM and checks
-# that the stored place outlived the close while the rest of "Config" was saved.
-# Arguments: the game, the id its window should carry.
+# that the stored place outlived the close while the rest of "Config" was saved. A screenshot
+# shows the dense tiles drawn pixel for pixel. Arguments: the game, the id its window should
+# carry, the tile finder, the @2x sprite strip.
 set -euo pipefail
 game=$1
 id=$2
+find_tile=$3
+dense_strip=$4
 
 work=$(mktemp -d)
 weston_pid=
@@ -24,8 +27,17 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_SOCKET
 socket=morvane-test
 
+# Pixman draws the output, so that a screenshot (allowed by --debug) shows it; no fades, which
+# would dim the colours of the first frames.
+cat >"$work/weston.ini" <<'INI'
+[shell]
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
+INI
 weston --backend=headless-backend.so --socket="$socket" --scale=2 --width=1280 --height=960 \
-  --idle-time=0 --no-config --log="$work/weston.log" &
+  --use-pixman --debug --idle-time=0 --config="$work/weston.ini" --log="$work/weston.log" &
 weston_pid=$!
 for _ in $(seq 1 100); do
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -85,6 +97,20 @@ max=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$log" | tail -n 1 | grep -o '[0-9]
 [ "${min%%,*}" = 402 ] || fail "the window is ${min%%,*} pixels wide, not 402"
 # The compositor's output has scale 2: the game draws at twice the density.
 grep -q 'set_buffer_scale(2)' "$log" || fail "the surface never took buffer scale 2"
+
+# The empty cell's tile of the @2x strip (tile 0, 80 pixels a side) on the screen as it is.
+dense_shown=0
+for _ in $(seq 1 10); do
+  rm -f "$work"/wayland-screenshot-*.png
+  (cd "$work" && WAYLAND_DISPLAY="$socket" weston-screenshooter >/dev/null 2>&1) || true
+  shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+  if [ -n "$shot" ] && "$find_tile" "$shot" "$dense_strip" 0 80 >/dev/null; then
+    dense_shown=1
+    break
+  fi
+  sleep 0.3
+done
+[ "$dense_shown" = 1 ] || fail "no screenshot shows a @2x board tile"
 
 kill -TERM "$game_pid"
 status=0
