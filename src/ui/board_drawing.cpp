@@ -45,6 +45,7 @@ void TFormMain::DrawBoard() {
                cell);
   }
   ui_->Board->RepaintArea(kBoardRect);
+  ui_->Board->AnnounceSelection();
 }
 
 void TFormMain::UpdateScores() {

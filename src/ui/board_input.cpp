@@ -28,7 +28,9 @@ void TFormMain::ConnectBoard() {
       if (!closed_) FormMouseDown(button, at.x(), at.y());
     });
     connect(area, &TMouseArea::MouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
-      if (!closed_) FormMouseUp(button, at.x(), at.y());
+      if (closed_) return;
+      FormMouseUp(button, at.x(), at.y());
+      ui_->Board->AnnounceSelection();
     });
   }
   connect(ui_->Board, &TBoardView::ArrowPressed, this, &TFormMain::KeyArrow);
@@ -51,6 +53,7 @@ void TFormMain::KeyActivate() {
   UpdateHover(at.x(), at.y());
   FormMouseDown(Qt::LeftButton, at.x(), at.y());
   FormMouseUp(Qt::LeftButton, at.x(), at.y());
+  ui_->Board->AnnounceSelection();
   // The real pointer has stayed where it was: what it offers there is read again.
   RefreshHover();
 }

@@ -153,6 +153,19 @@ void TBoardView::AnnounceFocus() {
   QAccessible::updateAccessibility(&event);
 }
 
+void TBoardView::AnnounceSelection() {
+  if (!state_ || state_->Selected == announcedSelection_) return;
+  QAccessible::State selected;
+  selected.selected = true;
+  for (int cell : {announcedSelection_, int(state_->Selected)}) {
+    if (cell < 0 || cell >= kCells) continue;
+    QAccessibleStateChangeEvent event(this, selected);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+  }
+  announcedSelection_ = state_->Selected;
+}
+
 void TBoardView::Announce(const QString& description) {
   if (!state_) return;
   for (int cell = 0; cell < kCells; ++cell) {

@@ -38,6 +38,8 @@ class TBoardView : public TMouseArea {
   // and the board's new description.
   void Announce(const QString& description);
   const morvane::BoardCells& Announced() const { return announced_; }
+  // Tells assistive technology of a cell selected or no longer selected since the last call.
+  void AnnounceSelection();
 
  signals:
   void ArrowPressed(int rows, int cols);
@@ -60,4 +62,5 @@ class TBoardView : public TMouseArea {
   int keyCell_ = 0;
   bool keyFrameShown_ = false;
   morvane::BoardCells announced_{};  // what assistive technology was last told
+  int announcedSelection_ = morvane::kNoCell;
 };

@@ -1,5 +1,6 @@
 #include "champions/settings_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -250,6 +251,28 @@ TEST_F(SettingsStoreTest, WritesKeepTheFilesPermissions) {
     EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x7077, QFileDevice::Permissions(0x6000));
   }
   umask(mask);
+}
+
+// Another copy takes a file of the size and modification time (to the millisecond) it read last
+// for unchanged. A clock stepped back, or a coarse file system clock, could give a new version
+// the time of the old one: each write leaves a later time than the one it found.
+TEST_F(SettingsStoreTest, EachWriteLeavesALaterModificationTime) {
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("aaaa")));
+  const QDateTime ahead = QDateTime::currentDateTime().addSecs(60);
+  {
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+  }
+  qint64 previous = ahead.toMSecsSinceEpoch();
+  for (const char* value : {"bbbb", "cccc"}) {
+    ASSERT_TRUE(store.WriteBytes("Data", QByteArray(value)));
+    const qint64 written = QFileInfo(SettingsFile()).lastModified().toMSecsSinceEpoch();
+    EXPECT_GT(written, previous) << value;
+    previous = written;
+  }
 }
 
 }  // namespace

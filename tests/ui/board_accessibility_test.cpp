@@ -137,6 +137,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     KeyClick(form(), 0);
     QVERIFY(Cell(0)->state().selected);
     QVERIFY(!Cell(48)->state().selected);
+    QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({0}));
     QCOMPARE(Table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(0)});
     const struct {
       int cell;
@@ -144,6 +145,15 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     } selected[] = {{2, "jump here"}, {14, "jump here"}, {16, "jump here"}, {1, "no move"},
                     {24, "no move"},  {48, "select"},    {0, "select"}};
     for (const auto& c : selected) QCOMPARE(Does(c.cell), QString(c.does));
+    // Another piece, by the mouse: both cells change state.
+    caught.clear();
+    ClickCell(form(), 48);
+    QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({0, 48}));
+    caught.clear();
+    Key(form(), Qt::Key_Escape);
+    QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({48}));
+    QVERIFY(!Cell(48)->state().selected);
+    KeyClick(form(), 0);
 
     // While a move is shown nothing is offered; then Blue's pieces are.
     KeyClick(form(), 2);

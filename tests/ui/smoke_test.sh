@@ -52,3 +52,25 @@ wait $pid || status=$?
 trap - EXIT
 [ "$status" -ne 0 ] || { echo "a failed start-up exited with 0"; exit 1; }
 echo "failed start-up exited with $status"
+
+# A FIFO in the settings file's place is not opened (that would block for good): the message box
+# comes up at once, and the program fails.
+fifo_home=$(mktemp -d)
+trap 'rm -rf "$fifo_home"' EXIT
+mkdir -p "$fifo_home/Telvik"
+mkfifo "$fifo_home/Telvik/Morvane.conf"
+started=$(date +%s%N)
+XDG_CONFIG_HOME=$fifo_home "$game" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$fifo_home"' EXIT
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$box" ] || { echo "no message box for a FIFO in the settings file's place"; exit 1; }
+shown_ms=$((($(date +%s%N) - started) / 1000000))
+xdotool windowfocus --sync "$box"
+xdotool key Return
+status=0
+wait $pid || status=$?
+trap 'rm -rf "$fifo_home"' EXIT
+[ "$status" -ne 0 ] || { echo "a start on a FIFO exited with 0"; exit 1; }
+[ -p "$fifo_home/Telvik/Morvane.conf" ] || { echo "the FIFO was replaced"; exit 1; }
+echo "FIFO in the settings file's place: message after $shown_ms ms, exit status $status"
