@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "champions/dialog_placement.h"
+#include "dense_picture.h"
 #include "ui_about_box.h"
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
@@ -15,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
   // Not shown yet, the box has no frame of its own to measure: it gets the main window's.
   const QWidget* main = owner->window();
   move(morvane::CentredOver(main->frameGeometry(), morvane::OuterSize(*this, main)));
-  LogoBitmap = QPixmap(":/logo.png");
+  LogoBitmap = morvane::LoadPicture(":/logo.png");
 }
 
 TAboutBox::~TAboutBox() = default;

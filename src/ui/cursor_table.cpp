@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cursor_hot_spots.h"
+#include "dense_picture.h"
 
 namespace morvane {
 
@@ -30,7 +31,7 @@ void LoadBoardCursors() {
     // Hot spots are in logical pixels, so the @2x pictures need no other numbers.
     const CursorHotSpot& spot = kCursorHotSpots[index - crPoint];
     const QString resource = ":/cursors/" + QString::fromLatin1(spot.name) + ".png";
-    Table()[index] = QCursor(WithAlpha(QPixmap(resource)), spot.x, spot.y);
+    Table()[index] = QCursor(WithAlpha(LoadPicture(resource)), spot.x, spot.y);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "animation.h"
 #include "board_view.h"
 #include "cursor_table.h"
+#include "dense_picture.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -109,7 +110,7 @@ void TFormMain::ConnectMenu() {
 void TFormMain::LoadResources() {
   // The resources live in a static library; this keeps the linker from dropping them.
   Q_INIT_RESOURCE(morvane);
-  SpriteBitmap = QPixmap(":/pict.png");
+  SpriteBitmap = morvane::LoadPicture(":/pict.png");
   const qreal ratio = devicePixelRatioF();
   canvas_ = QPixmap(kClientSize * ratio);
   canvas_.setDevicePixelRatio(ratio);

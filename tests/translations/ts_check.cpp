@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct Message {
   QString source;
   QString translation;
   QString type;
+  // The plural forms of a text with a count, one per form of the language; none otherwise.
+  QStringList numerusForms;
 };
 
 bool HasAccessKey(const QString& text) {
@@ -21,6 +24,7 @@ bool HasAccessKey(const QString& text) {
   return text.contains(key);
 }
 
+// %1 to %99; %n, the count of a plural form, may be written out in a form for one.
 QSet<QString> Placeholders(const QString& text) {
   static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+"));
   QSet<QString> found;
@@ -52,7 +56,15 @@ QList<Message> ReadMessages(const QString& path, QString& error) {
       message.source = xml.readElementText();
     } else if (name == QLatin1String("translation")) {
       message.type = xml.attributes().value(QLatin1String("type")).toString();
-      message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      message.translation.clear();
+      message.numerusForms.clear();
+      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != name) {
+        if (xml.atEnd()) break;
+        if (xml.isCharacters()) message.translation += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+          message.numerusForms << xml.readElementText();
+      }
+      if (!message.numerusForms.isEmpty()) message.translation = message.numerusForms.join('\n');
       messages << message;
     }
   }
@@ -80,18 +92,22 @@ int main(int argc, char* argv[]) {
       ++faults;
     }
     for (const Message& message : messages) {
+      const QStringList forms =
+          message.numerusForms.isEmpty() ? QStringList{message.translation} : message.numerusForms;
       QString fault;
       if (message.type == QLatin1String("unfinished"))
         fault = QStringLiteral("unfinished");
       else if (message.type == QLatin1String("vanished") ||
                message.type == QLatin1String("obsolete"))
         continue;
-      else if (message.translation.isEmpty())
+      else if (message.translation.trimmed().isEmpty() || message.numerusForms.contains(QString()))
         fault = QStringLiteral("not translated");
       else if (HasAccessKey(message.source) != HasAccessKey(message.translation))
         fault = HasAccessKey(message.source) ? QStringLiteral("access key lost")
                                              : QStringLiteral("access key added");
-      else if (Placeholders(message.source) != Placeholders(message.translation))
+      else if (std::any_of(forms.begin(), forms.end(), [&](const QString& form) {
+                 return Placeholders(message.source) != Placeholders(form);
+               }))
         fault = QStringLiteral("placeholders differ");
       if (fault.isEmpty()) continue;
       out << path << ": " << message.context << " \"" << message.source << "\": " << fault << "\n";

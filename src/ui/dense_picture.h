@@ -1,0 +1,14 @@
+// Pictures in the screen's density: the "@2x" twin of a picture where a logical pixel takes more
+// than one pixel of the screen. QPixmap's own loading never looks for the twin.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace morvane {
+
+// The picture of `resource` (":/pict.png"), or ":/pict@2x.png" with a device pixel ratio of 2 when
+// a screen of the application is dense and the resources hold that twin.
+QPixmap LoadPicture(const QString& resource);
+
+}  // namespace morvane
