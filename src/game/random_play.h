@@ -22,7 +22,8 @@ class SeededRandom {
   // True `chance` times in 100.
   bool Percent(int chance) { return Below(100) < chance; }
 
-  // For std::shuffle and the like.
+  // A raw draw, as the standard's generators give one. Their distributions and std::shuffle
+  // differ between libraries: use Below and its kin where a seed must replay.
   using result_type = std::uint64_t;
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return ~result_type{0}; }

@@ -162,6 +162,11 @@ void TBoardView::AnnounceSelection() {
     QAccessibleStateChangeEvent event(this, selected);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
+    // Qt's AT-SPI bridge tells a reader of the cell's new state from these, not from the above.
+    QAccessibleEvent change(
+        this, cell == state_->Selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    change.setChild(cell);
+    QAccessible::updateAccessibility(&change);
   }
   announcedSelection_ = state_->Selected;
 }

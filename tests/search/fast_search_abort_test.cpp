@@ -18,8 +18,13 @@ TEST(FastSearchAbort, RaisedAtRandomMomentsLeavesNoTrace) {
   std::atomic<std::uint8_t> neverAbort{0};
   FastSearch clean(neverAbort, std::size_t{8} << 20);
   SeededRandom random(77);
+  // A loaded machine wakes the raiser late and fewer runs are cut short: such a run goes on with
+  // further positions, so the aborted path is always taken often enough to be judged.
+  constexpr int kPositions = 24;
+  constexpr int kMostPositions = 4 * kPositions;
+  constexpr int kAbortedWanted = 9;
   int aborted = 0;
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < kPositions || (aborted < kAbortedWanted && i < kMostPositions); ++i) {
     const Position position = RandomGame(500 + i, 10 + i % 20);
     const BoardCells before = position.board;
     const int level = 5 + i % 2;
@@ -61,7 +66,7 @@ TEST(FastSearchAbort, RaisedAtRandomMomentsLeavesNoTrace) {
     EXPECT_EQ(again.SearchScore, want.SearchScore);
     EXPECT_EQ(again.Nodes, want.Nodes);
   }
-  EXPECT_GT(aborted, 8);
+  EXPECT_GE(aborted, kAbortedWanted);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QVERIFY(Cell(0)->state().selected);
     QVERIFY(!Cell(48)->state().selected);
     QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({0}));
+    QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>({0}));
     QCOMPARE(Table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(0)});
     const struct {
       int cell;
@@ -149,9 +150,13 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     caught.clear();
     ClickCell(form(), 48);
     QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({0, 48}));
+    QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({0}));
+    QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>({48}));
     caught.clear();
     Key(form(), Qt::Key_Escape);
     QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({48}));
+    QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({48}));
+    QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>());
     QVERIFY(!Cell(48)->state().selected);
     KeyClick(form(), 0);
 

@@ -289,6 +289,11 @@ class KeyboardInputTest : public QObject, WindowFixture {
     const QString table = Describe(StoredRecords(store));
     QVERIFY2(table.startsWith("Kim "), qPrintable(table));
     QCOMPARE(CountPieces(state().Board).red, 2);  // a new game
+    // The keys go on to the board once the dialogs are closed.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&board()));
+    const int before = board().KeyCell();
+    Key(form(), ColOf(before) < kSize - 1 ? Qt::Key_Right : Qt::Key_Left);
+    QVERIFY(board().KeyCell() != before);
   }
 };
 

@@ -140,17 +140,22 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   void NewGameDuringASearchShowsWhatAClickDoesOnceItStands() {
     QFETCH(QString, command);
     Trigger("MLevel7");
+    // A middle game, and Red's clone into 1: the pointer stays on a clone cell of the new game.
+    BoardCells& board = state().Board;
+    board.fill(kEmpty);
+    for (int cell : {0, 8, 9, 16, 22, 24, 30, 38, 40, 48}) board[cell] = kRed;
+    for (int cell : {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}) board[cell] = kBlue;
+    form().DrawBoard();
     ClickCell(form(), 1);
     TickToTheEnd();
+    // No event is handled from here to the command, so SearchDone, a queued call, waits.
     QVERIFY(form().Searching());
-    MoveTo(form(), CellCentre(0));
     Trigger(qPrintable(command));
-    // SearchDone is a queued call: it cannot have run yet.
     QVERIFY(form().Searching());
     QVERIFY(CursorIs(form(), crHourGlass));
     QCOMPARE(int(state().HoverAction), int(haNone));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
-    ExpectFreshGameOffering(0, crPoint, haSelect);
+    ExpectFreshGameOffering(1, crPlus, haClone);
   }
 
   // While the About box was open the pointer went from cell 1 to cell 0.

@@ -25,23 +25,31 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
-# Starts the game on a saved place and prints where its frame landed and its outer size:
-# "X Y W H", once the window manager has framed the window and the place holds still.
+# Where the frame of `window` is and its outer size, "X Y W H"; nothing while it is not framed.
+frame_of() {
+  local extents x y w h
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] || return 0
+  IFS=, read -r el er et eb <<<"$extents"
+  # The client's place on the root window (xdotool's own geometry counts the frame twice).
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+  echo "$((x - el)) $((y - et)) $((w + el + er)) $((h + et + eb))"
+}
+
+# Starts the game on a saved place (left, top) and prints "X Y W H" of its frame once the frame
+# stands at the expected "X Y" (when given) and holds still there, or after 5 s whatever it is.
 frame_for() {
   printf '[General]\nConfig=%d\n' $(( ($1 & 0x3FFF) | (($2 & 0x3FFF) << 14) )) >"$conf"
   "$game" &
-  local pid=$! window extents last="" now=""
+  local pid=$! expected=${3:-} window last="" now="" still=0
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
   for _ in $(seq 1 50); do
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-    if [ -n "$extents" ]; then
-      IFS=, read -r el er et eb <<<"$extents"
-      # The client's place on the root window (xdotool's own geometry counts the frame twice).
-      read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
-        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-      now="$((x - el)) $((y - et)) $((w + el + er)) $((h + et + eb))"
-      [ "$now" = "$last" ] && break
-      last=$now
+    now=$(frame_of "$window")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+    last=$now
+    if [ -n "$now" ] && { [ -z "$expected" ] || [ "${now% * *}" = "$expected" ]; }; then
+      [ "$still" -ge 2 ] && break
     fi
     sleep 0.1
   done
@@ -59,7 +67,7 @@ cy=$(( (screen_h - H) / 2 ))
 failed=0
 check() {  # saved left, saved top, expected left, expected top
   local got
-  got=$(frame_for "$1" "$2")
+  got=$(frame_for "$1" "$2" "$3 $4")
   if [ "${got% * *}" = "$3 $4" ]; then
     echo "saved ($1, $2): frame at ($3, $4)"
   else
