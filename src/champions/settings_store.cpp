@@ -118,8 +118,7 @@ void KeepTimesApart(const QString& path, qint64 replacedMs) {
 SettingsStore::SettingsStore() = default;
 SettingsStore::~SettingsStore() = default;
 
-bool SettingsStore::OpenKey(const QString& path, bool create) {
-  if (path != kKeyPath) return false;
+bool SettingsStore::OpenKey(bool create) {
   problem_ = Problem::None;
 #ifdef Q_OS_WIN
   auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,

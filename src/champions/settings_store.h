@@ -43,7 +43,7 @@ class SettingsStore {
   // Without create: true when the key exists, and it is then the open key. With create: the key
   // exists afterwards and is open; false only when it cannot be made. A settings file that is not
   // a regular file is never opened: both give false, with the problem noted.
-  bool OpenKey(const QString& path, bool create);
+  bool OpenKey(bool create);
 
   // Nothing when the value is absent, not a 32-bit integer, or no key is open.
   std::optional<std::int32_t> ReadInteger(const QString& name);

@@ -18,7 +18,6 @@ enum HoverActionCode : std::uint8_t {
 
 struct GameState {
   BoardCells Board{};
-  BoardCells SearchBoard{};
   std::uint8_t Turn = kRed;
   std::uint8_t HoverAction = haNone;
   std::int8_t AnimStep = 0;
@@ -29,8 +28,6 @@ struct GameState {
   std::uint8_t ComputerDue = 0;
   // Raised by the GUI thread while the worker's search polls it.
   std::atomic<std::uint8_t> AbortSearch{0};
-  std::int8_t SearchDepth = 0;
-  std::int8_t SearchScore = 0;
 };
 
 struct PieceCounts {

@@ -54,8 +54,8 @@ QString StoreFailure(const SettingsStore& store, bool writing) {
 
 void TFormMain::RestoreSettings() {
   state_.Level = 0;
-  if (!store_.OpenKey(SettingsStore::kKeyPath, false)) {
-    if (!store_.OpenKey(SettingsStore::kKeyPath, true)) FailStart(store_, false);
+  if (!store_.OpenKey(false)) {
+    if (!store_.OpenKey(true)) FailStart(store_, false);
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
     WriteDefaultConfig();

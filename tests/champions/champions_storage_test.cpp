@@ -10,7 +10,7 @@ class ChampionsStorageTest : public TemporaryStoreTest {
  protected:
   void SetUp() override {
     TemporaryStoreTest::SetUp();
-    ASSERT_TRUE(store_.OpenKey(SettingsStore::kKeyPath, true));
+    ASSERT_TRUE(store_.OpenKey(true));
   }
   SettingsStore store_;
 };
@@ -28,7 +28,7 @@ TEST_F(ChampionsStorageTest, TableIsStoredScrambledAndReadBackPlain) {
   EXPECT_EQ(store_.DataSize(kChampionsValue), static_cast<int>(plain.size()));
 
   SettingsStore other;
-  ASSERT_TRUE(other.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(other.OpenKey(false));
   EXPECT_EQ(LoadChampions(other), plain);
 }
 

@@ -30,12 +30,12 @@ void WriteRawFile(const QString& path, const QByteArray& contents) {
 
 TEST_F(SettingsStoreTest, FirstRunCreatesTheKeyAndConfigReadsBack) {
   SettingsStore store;
-  EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, false));
+  EXPECT_FALSE(store.OpenKey(false));
   EXPECT_FALSE(store.ReadInteger("Config"));
-  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+  ASSERT_TRUE(store.OpenKey(true));
   ASSERT_TRUE(store.WriteInteger("Config", 0));
   SettingsStore next;
-  ASSERT_TRUE(next.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(next.OpenKey(false));
   EXPECT_EQ(next.ReadInteger("Config"), 0);
 }
 
@@ -43,10 +43,10 @@ TEST_F(SettingsStoreTest, IntegersKeepAllThirtyTwoBits) {
   const std::int32_t values[] = {0, 1, -1, -1609793436, 0x6FFEFFF6, INT32_MIN, INT32_MAX};
   for (std::int32_t value : values) {
     SettingsStore store;
-    ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+    ASSERT_TRUE(store.OpenKey(true));
     ASSERT_TRUE(store.WriteInteger("Config", value));
     SettingsStore next;
-    ASSERT_TRUE(next.OpenKey(SettingsStore::kKeyPath, false));
+    ASSERT_TRUE(next.OpenKey(false));
     EXPECT_EQ(next.ReadInteger("Config"), value);
   }
 }
@@ -60,35 +60,35 @@ TEST_F(SettingsStoreTest, ConfigOfAnotherTypeReadsAsAnError) {
   for (const QByteArray& contents : files) {
     WriteRawFile(SettingsFile(), contents);
     SettingsStore store;
-    ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, false));
+    ASSERT_TRUE(store.OpenKey(false));
     EXPECT_FALSE(store.ReadInteger("Config")) << contents.constData();
   }
 }
 
 TEST_F(SettingsStoreTest, BytesAreKeptExactlyAndDeleted) {
   SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+  ASSERT_TRUE(store.OpenKey(true));
   EXPECT_EQ(store.DataSize("Data"), -1);
   QByteArray bytes;
   for (int i = 0; i < 280; ++i) bytes.append(static_cast<char>(i * 37));
   ASSERT_TRUE(store.WriteBytes("Data", bytes));
   SettingsStore next;
-  ASSERT_TRUE(next.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(next.OpenKey(false));
   EXPECT_EQ(next.DataSize("Data"), 280);
   EXPECT_EQ(next.ReadBytes("Data"), bytes);
   ASSERT_TRUE(next.DeleteValue("Data"));
   EXPECT_EQ(next.DataSize("Data"), -1);
   EXPECT_FALSE(next.ReadBytes("Data"));
   SettingsStore third;
-  ASSERT_TRUE(third.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(third.OpenKey(false));
   EXPECT_EQ(third.DataSize("Data"), -1);
 }
 
 TEST_F(SettingsStoreTest, SeesWhatAnotherCopyWrote) {
   SettingsStore first;
   SettingsStore second;
-  ASSERT_TRUE(first.OpenKey(SettingsStore::kKeyPath, true));
-  ASSERT_TRUE(second.OpenKey(SettingsStore::kKeyPath, true));
+  ASSERT_TRUE(first.OpenKey(true));
+  ASSERT_TRUE(second.OpenKey(true));
   ASSERT_TRUE(first.WriteBytes("Data", QByteArray("abc")));
   EXPECT_EQ(second.ReadBytes("Data"), QByteArray("abc"));
 }
@@ -100,7 +100,7 @@ TEST_F(SettingsStoreTest, DamagedFileNeverCrashes) {
       "Config";
   WriteRawFile(SettingsFile(), QByteArray(damaged, sizeof damaged - 1));
   SettingsStore store;
-  store.OpenKey(SettingsStore::kKeyPath, true);
+  store.OpenKey(true);
   EXPECT_FALSE(store.ReadInteger("Config"));
   EXPECT_EQ(store.DataSize("Data"), -1);
 }
@@ -111,13 +111,13 @@ TEST_F(SettingsStoreTest, DamagedFileTakesTheFirstWrite) {
   static const char damaged[] = "\0\xff[[[=\n\x01zz\x80\n[a\n=";
   WriteRawFile(SettingsFile(), QByteArray(damaged, sizeof damaged - 1));
   SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(store.OpenKey(false));
   EXPECT_FALSE(store.ReadInteger("Config"));
   ASSERT_TRUE(store.WriteInteger("Config", 0));
   EXPECT_EQ(store.ReadInteger("Config"), 0);
   EXPECT_TRUE(store.WriteBytes("Data", QByteArray("abc")));
   SettingsStore next;
-  ASSERT_TRUE(next.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(next.OpenKey(false));
   EXPECT_EQ(next.ReadInteger("Config"), 0);
   EXPECT_EQ(next.ReadBytes("Data"), QByteArray("abc"));
 }
@@ -128,8 +128,8 @@ TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   WriteRawFile(blocker, "not a folder");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
   SettingsStore store;
-  EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, false));
-  store.OpenKey(SettingsStore::kKeyPath, true);
+  EXPECT_FALSE(store.OpenKey(false));
+  store.OpenKey(true);
   EXPECT_FALSE(store.WriteBytes("Data", QByteArray("new")));
   EXPECT_EQ(store.DataSize("Data"), -1);
   EXPECT_FALSE(store.WriteInteger("Config", 5));
@@ -139,7 +139,7 @@ TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
 // One refused write says nothing about the next: once the store takes writes again, they are kept.
 TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   SettingsStore store;
-  store.OpenKey(SettingsStore::kKeyPath, true);
+  store.OpenKey(true);
   ASSERT_TRUE(store.WriteBytes("Data", QByteArray("old")));
   {
     WritesRefused refused;
@@ -151,7 +151,7 @@ TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   EXPECT_TRUE(store.DeleteValue("Data"));
 
   SettingsStore reopened;
-  ASSERT_TRUE(reopened.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(reopened.OpenKey(false));
   EXPECT_EQ(reopened.ReadInteger("Config"), 7);
   EXPECT_EQ(reopened.DataSize("Data"), -1);
 }
@@ -190,7 +190,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
     ASSERT_TRUE(c.make());
     for (bool create : {false, true}) {
       SettingsStore store;
-      EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, create));
+      EXPECT_FALSE(store.OpenKey(create));
       EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::NotAFile);
       EXPECT_EQ(store.FileName(), file);
       EXPECT_FALSE(store.WriteInteger("Config", 0));
@@ -215,7 +215,7 @@ TEST_F(SettingsStoreTest, LinkToAFileIsReadAndWrittenThrough) {
   ASSERT_TRUE(QFile::link(elsewhere, SettingsFile()));
 
   SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, false));
+  ASSERT_TRUE(store.OpenKey(false));
   EXPECT_EQ(store.ReadInteger("Config"), 7);
   ASSERT_TRUE(store.WriteInteger("Config", 8));
   ASSERT_TRUE(store.WriteBytes("Data", QByteArray("abc")));
@@ -233,7 +233,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNamedAsSuch) {
   WriteRawFile(SettingsFile(), "[General]\nConfig=7\n");
   ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::WriteOwner));
   SettingsStore store;
-  EXPECT_FALSE(store.OpenKey(SettingsStore::kKeyPath, true));
+  EXPECT_FALSE(store.OpenKey(true));
   EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotRead);
 }
 
@@ -242,7 +242,7 @@ TEST_F(SettingsStoreTest, WritesKeepTheFilesPermissions) {
   const mode_t mask = umask(022);
   {
     SettingsStore store;
-    ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+    ASSERT_TRUE(store.OpenKey(true));
     ASSERT_TRUE(store.WriteInteger("Config", 1));
     EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x7077, QFileDevice::Permissions(0x6044));
     ASSERT_TRUE(
@@ -258,7 +258,7 @@ TEST_F(SettingsStoreTest, WritesKeepTheFilesPermissions) {
 // the time of the old one: each write leaves a later time than the one it found.
 TEST_F(SettingsStoreTest, EachWriteLeavesALaterModificationTime) {
   SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(SettingsStore::kKeyPath, true));
+  ASSERT_TRUE(store.OpenKey(true));
   ASSERT_TRUE(store.WriteBytes("Data", QByteArray("aaaa")));
   const QDateTime ahead = QDateTime::currentDateTime().addSecs(60);
   {

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   SettingsStore store;
-  if (!store.OpenKey(SettingsStore::kKeyPath, true)) {
+  if (!store.OpenKey(true)) {
     std::fprintf(stderr, "store_copy: cannot open the store\n");
     return 2;
   }

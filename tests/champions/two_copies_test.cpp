@@ -56,7 +56,7 @@ class TwoCopiesTest : public TemporaryStoreTest {
  protected:
   void SetUp() override {
     TemporaryStoreTest::SetUp();
-    ASSERT_TRUE(store_.OpenKey(SettingsStore::kKeyPath, true));
+    ASSERT_TRUE(store_.OpenKey(true));
   }
 
   std::set<std::string> StoredNames() {

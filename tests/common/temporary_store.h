@@ -31,12 +31,12 @@ class TemporaryStore {
   // Writes "Config" as a previous run would have left it.
   static void WriteConfig(std::uint32_t value) {
     SettingsStore store;
-    store.OpenKey(SettingsStore::kKeyPath, true);
+    store.OpenKey(true);
     store.WriteInteger("Config", static_cast<std::int32_t>(value));
   }
   static std::optional<std::uint32_t> ReadConfig() {
     SettingsStore store;
-    if (!store.OpenKey(SettingsStore::kKeyPath, false)) return std::nullopt;
+    if (!store.OpenKey(false)) return std::nullopt;
     const auto value = store.ReadInteger("Config");
     if (!value) return std::nullopt;
     return static_cast<std::uint32_t>(*value);

@@ -12,7 +12,6 @@ void FreshState(GameState&) {}
 
 void MidMoveState(GameState& state) {
   state.Board.fill(kBlue);
-  state.SearchBoard.fill(kRed);
   state.Turn = kBlue;
   state.Level = 4;
   state.AnimStep = 7;
@@ -55,7 +54,6 @@ TEST(InitialPosition, SetsCornersAndTurnAndKeepsOtherState) {
     EXPECT_EQ(state.FromCell, before.FromCell) << c.name;
     EXPECT_EQ(state.ToCell, before.ToCell) << c.name;
     EXPECT_EQ(state.ComputerDue, before.ComputerDue) << c.name;
-    EXPECT_EQ(state.SearchBoard, before.SearchBoard) << c.name;
   }
 }
 

@@ -36,7 +36,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 void StoreData(const TableBytes& stored) {
   SettingsStore store;
-  store.OpenKey(SettingsStore::kKeyPath, true);
+  store.OpenKey(true);
   if (!store.WriteBytes("Data", QByteArray(reinterpret_cast<const char*>(stored.data()),
                                            static_cast<qsizetype>(stored.size()))))
     qFatal("cannot store Data");
@@ -44,7 +44,7 @@ void StoreData(const TableBytes& stored) {
 
 std::optional<TableBytes> StoredPlainTable() {
   SettingsStore store;
-  if (!store.OpenKey(SettingsStore::kKeyPath, false)) return std::nullopt;
+  if (!store.OpenKey(false)) return std::nullopt;
   return LoadChampions(store);
 }
 

@@ -8,7 +8,7 @@ namespace morvane::stress {
 
 QString CheckStoredChampions() {
   SettingsStore store;
-  if (!store.OpenKey(SettingsStore::kKeyPath, false)) return {};
+  if (!store.OpenKey(false)) return {};
   const std::optional<TableBytes> table = LoadChampions(store);
   if (!table) return {};
   if (table->empty()) return "an empty champions table was stored";

@@ -154,7 +154,7 @@ class TranslationsTest : public QObject {
     QFETCH(QString, language);
     InstallTranslators({language});
     SettingsStore store;
-    QVERIFY(store.OpenKey(SettingsStore::kKeyPath, true));
+    QVERIFY(store.OpenKey(true));
     TFChampions dialog(store, nullptr);
     const QTableWidget* grid = dialog.findChild<QTableWidget*>("StringGrid");
     QVERIFY(grid);
@@ -179,7 +179,7 @@ class TranslationsTest : public QObject {
     QFETCH(QString, language);
     InstallTranslators({language});
     SettingsStore store;
-    QVERIFY(store.OpenKey(SettingsStore::kKeyPath, true));
+    QVERIFY(store.OpenKey(true));
     TRecordBox box(store, TRecordInfo{30, 10, 3}, nullptr);
     for (const char* name : {"OKBtn", "CanselBtn"}) {
       const QPushButton* button = box.findChild<QPushButton*>(name);

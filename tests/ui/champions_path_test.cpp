@@ -19,13 +19,13 @@ std::vector<ChampionRecord> Table() {
 // A store of its own, as another run of the game would open it.
 std::optional<QByteArray> StoredData() {
   SettingsStore store;
-  if (!store.OpenKey(SettingsStore::kKeyPath, false)) return std::nullopt;
+  if (!store.OpenKey(false)) return std::nullopt;
   return store.ReadBytes("Data");
 }
 
 QString StoredTable() {
   SettingsStore store;
-  if (!store.OpenKey(SettingsStore::kKeyPath, false)) return "no store";
+  if (!store.OpenKey(false)) return "no store";
   return Describe(StoredRecords(store));
 }
 
@@ -78,7 +78,7 @@ class ChampionsPathTest : public QObject, WindowFixture {
     QFETCH(QString, entered);
     {
       SettingsStore other;
-      QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
+      QVERIFY(other.OpenKey(false));
       QVERIFY(StoreRecords(other, Table()));
     }
     QStringList expected = EmptyGrid();

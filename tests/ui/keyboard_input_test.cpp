@@ -285,7 +285,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
     }
     QCOMPARE(prompter_->events, QStringList({"exec TRecordBox", "exec TFChampions"}));
     SettingsStore store;
-    QVERIFY(store.OpenKey(SettingsStore::kKeyPath, false));
+    QVERIFY(store.OpenKey(false));
     const QString table = Describe(StoredRecords(store));
     QVERIFY2(table.startsWith("Kim "), qPrintable(table));
     QCOMPARE(CountPieces(state().Board).red, 2);  // a new game

@@ -162,7 +162,7 @@ class MainWindowTest : public QObject {
   void UnreadableConfigIsRewritten() {
     {
       SettingsStore store;
-      store.OpenKey(SettingsStore::kKeyPath, true);
+      store.OpenKey(true);
       store.WriteBytes("Config", "not a number");
     }
     TFormMain form;

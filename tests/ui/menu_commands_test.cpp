@@ -101,7 +101,7 @@ class MenuCommandsTest : public QObject, WindowFixture {
   void ChampionsShowsTheStoredTable() {
     {
       SettingsStore other;
-      QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
+      QVERIFY(other.OpenKey(false));
       QVERIFY(StoreRecords(other, {Rec("Ann", 40, 2, 7), Rec("Bob", 20, 9, 3)}));
     }
     ClickCell(form(), 1);

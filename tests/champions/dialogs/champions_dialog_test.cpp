@@ -302,7 +302,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     QCOMPARE(prompter.events.last(), QString("message The champions could not be cleared."));
     QCOMPARE(store_->ReadBytes("Data"), before);
     SettingsStore reopened;
-    QVERIFY(reopened.OpenKey(SettingsStore::kKeyPath, false));
+    QVERIFY(reopened.OpenKey(false));
     QCOMPARE(reopened.ReadBytes("Data"), before);
   }
 

@@ -25,7 +25,7 @@ class DialogFixture {
     settings_.emplace();
     QVERIFY(settings_->valid());
     store_.emplace();
-    QVERIFY(store_->OpenKey(SettingsStore::kKeyPath, true));
+    QVERIFY(store_->OpenKey(true));
   }
   void CloseStore() {
     store_.reset();

@@ -120,7 +120,7 @@ class GameOverTest : public QObject, DialogFixture {
   void okInsertsIntoTheTableAsStoredNow() {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     SettingsStore other;
-    QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
+    QVERIFY(other.OpenKey(false));
     DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& box) {
       QVERIFY(StoreRecords(other, {Rec("Other", 40, 0, 7), Rec("Old", 9, 9, 1)}));
@@ -138,7 +138,7 @@ class GameOverTest : public QObject, DialogFixture {
   void okAfterTheTableFilledUpStoresNothing() {
     QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
     SettingsStore other;
-    QVERIFY(other.OpenKey(SettingsStore::kKeyPath, false));
+    QVERIFY(other.OpenKey(false));
     DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& box) {
       QVERIFY(StoreRecords(other, FullTable()));
@@ -168,7 +168,7 @@ class GameOverTest : public QObject, DialogFixture {
              QStringList({"exec TRecordBox", "message Your result could not be stored."}));
     QCOMPARE(store_->ReadBytes("Data"), before);
     SettingsStore reopened;
-    QVERIFY(reopened.OpenKey(SettingsStore::kKeyPath, false));
+    QVERIFY(reopened.OpenKey(false));
     QCOMPARE(reopened.ReadBytes("Data"), before);
   }
 };
