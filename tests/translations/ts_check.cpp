@@ -51,7 +51,8 @@ QList<Message> ReadMessages(const QString& path, QString& error) {
     } else if (name == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (name == QLatin1String("message")) {
-      message = Message{context, {}, {}, {}};
+      message = Message{};
+      message.context = context;
     } else if (name == QLatin1String("source")) {
       message.source = xml.readElementText();
     } else if (name == QLatin1String("translation")) {
