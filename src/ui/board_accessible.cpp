@@ -110,9 +110,9 @@ QString BoardCellAccessible::text(QAccessible::Text text) const {
   if (!board_ || !board_->Game()) return {};
   switch (text) {
     case QAccessible::Name:
-      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_]);
+      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_], isSelected());
     case QAccessible::Description:
-      return BoardTexts::Click(board_->ClickActionAt(cell_));
+      return BoardTexts::Click(board_->ClickActionAt(cell_), isSelected());
     default:
       return {};
   }

@@ -11,6 +11,7 @@
 #include "board_view.h"
 #include "cursor_table.h"
 #include "dense_picture.h"
+#include "spoken_news.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr QSize kClientSize(402, 282);
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
+  news_ = std::make_unique<TSpokenNews>(this);
   CreateWorker();
   SetUpWindow();
   ConnectMenu();

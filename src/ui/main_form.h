@@ -16,6 +16,7 @@ namespace Ui {
 class TFormMain;
 }
 class TBoardView;
+class TSpokenNews;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -33,6 +34,7 @@ class TFormMain : public QMainWindow {
   QWidget* ClientArea() const;
   TBoardView* Board() const;
   QTimer& Timer() { return timer_; }
+  TSpokenNews& News() { return *news_; }
   // A job is with the worker and its SearchDone has not run yet.
   bool Searching() const { return searching_; }
 
@@ -104,6 +106,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<Ui::TFormMain> ui_;
   morvane::GameState state_;
   std::unique_ptr<morvane::TThreadCalc> worker_;
+  std::unique_ptr<TSpokenNews> news_;
   QTimer timer_;
   QPixmap SpriteBitmap;
   QPixmap canvas_;  // the client area as last drawn; the paint event copies it
