@@ -1,5 +1,6 @@
 #include "board_accessible.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QWindow>
 
 #include "board_texts.h"
@@ -16,9 +17,22 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
   return nullptr;
 }
 
+// Qt 6.4 hands places to AT-SPI as it has them, in device-independent pixels, which a reader
+// takes for the screen's: under a scale factor they would come out shrunk. The board's are
+// given in the screen's pixels.
+QRect ToScreenPixels(const QWidget& widget, const QRect& place) {
+  const QWindow* window = widget.window()->windowHandle();
+  return window ? QHighDpi::toNativeGlobalPosition(place, window) : place;
+}
+
+QPoint FromScreenPixels(const QWidget& widget, const QPoint& at) {
+  const QWindow* window = widget.window()->windowHandle();
+  return window ? QHighDpi::fromNativeGlobalPosition(at, window) : at;
+}
+
 QRect CellOnScreen(const TBoardView& board, int cell) {
   const QPoint corner(kTileSize * ColOf(cell), kTileSize * RowOf(cell));
-  return QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize));
+  return ToScreenPixels(board, QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize)));
 }
 
 }  // namespace
@@ -57,8 +71,12 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return -1;
 }
 
+QRect BoardAccessible::rect() const {
+  return ToScreenPixels(*Board(), QAccessibleWidget::rect());
+}
+
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
+  const QPoint at = Board()->mapFromGlobal(FromScreenPixels(*Board(), QPoint(x, y)));
   if (!Board()->rect().contains(at)) return nullptr;
   return child(CellIndex(at.y() / kTileSize, at.x() / kTileSize));
 }

@@ -80,4 +80,5 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
+wait "$game_pid" || { echo "the game ended with status $?:"; cat "$HOME/game.err"; exit 1; }
 echo "played a whole game by keys and heard it through Orca"
