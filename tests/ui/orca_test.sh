@@ -65,7 +65,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' | hea
 [ -n "$window" ] || { echo "no window titled Morvane"; exit 1; }
 
 mkdir -p "$HOME/orca"
-orca -u "$HOME/orca" --replace >"$HOME/orca.log" 2>&1 &
+/usr/bin/python3 "$here/orca_run.py" "$HOME/orca" >"$HOME/orca.log" 2>&1 &
 pids+=($!)
 
 status=0
