@@ -34,7 +34,6 @@ class TFormMain : public QMainWindow {
   QWidget* ClientArea() const;
   TBoardView* Board() const;
   QTimer& Timer() { return timer_; }
-  TSpokenNews& News() { return *news_; }
   // A job is with the worker and its SearchDone has not run yet.
   bool Searching() const { return searching_; }
 

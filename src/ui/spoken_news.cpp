@@ -33,7 +33,6 @@ TSpokenNews::TSpokenNews(QWidget* window) {
 }
 
 void TSpokenNews::Say(const QString& text) {
-  last_ = text;
   QWidget* item = items_[next_];
   next_ = (next_ + 1) % kItems;
   item->setAccessibleName(text);

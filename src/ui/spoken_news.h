@@ -22,8 +22,6 @@ class TSpokenNews {
 
   // Shows `text` as a new notification.
   void Say(const QString& text);
-  // The text said last, for the tests.
-  const QString& Last() const { return last_; }
 
  private:
   // A reader fetches the text after the event: each piece of news gets the item least recently
@@ -31,5 +29,4 @@ class TSpokenNews {
   static constexpr int kItems = 3;
   std::array<QWidget*, kItems> items_{};
   int next_ = 0;
-  QString last_;
 };
