@@ -8,8 +8,8 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 
 namespace morvane {
 
@@ -36,6 +36,17 @@ QObject* QtBusConnection(QSpiAccessibleBridge* bridge) {
   return nullptr;
 }
 
+// A plain call: an interface object would introspect the service and keep what it learnt.
+bool StatusSays(const QDBusConnection& bus, const QString& property) {
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kStatusService, kStatusPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+      QStringLiteral("Get"));
+  get << kStatusInterface << property;
+  const QDBusMessage reply = bus.call(get);
+  return reply.type() == QDBusMessage::ReplyMessage &&
+         reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+}
+
 bool ReaderWanted(const QVariantMap& status) {
   return status.value(QStringLiteral("IsEnabled")).toBool() ||
          status.value(QStringLiteral("ScreenReaderEnabled")).toBool();
@@ -53,8 +64,8 @@ AccessibilitySwitch::AccessibilitySwitch() {
   // A reader may have switched it on between Qt's look and the watch above. Only a bus that is
   // there is asked: asking would start one.
   if (!bus.interface()->isServiceRegistered(kStatusService)) return;
-  QDBusInterface status(kStatusService, kStatusPath, kStatusInterface, bus);
-  if (status.property("IsEnabled").toBool() || status.property("ScreenReaderEnabled").toBool())
+  if (StatusSays(bus, QStringLiteral("IsEnabled")) ||
+      StatusSays(bus, QStringLiteral("ScreenReaderEnabled")))
     SwitchOn();
 }
 

@@ -58,6 +58,9 @@ for _ in $(seq 1 100); do
 done
 [ -n "$bus" ] || { echo "no accessibility bus (is at-spi2-core installed?)"; exit 1; }
 
+# Under AddressSanitizer the whole stack of each allocation, so that the suppression of Qt's own
+# leak of key events a slow reader left unanswered finds the frame it names.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 "$game" 2>"$HOME/game.err" &
 game_pid=$!
 pids+=($game_pid)

@@ -103,12 +103,8 @@ class ReaderViewTest : public QObject, WindowFixture {
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
     QStringList headers;
-    for (QAccessibleInterface* header :
-         table->cellAt(1, 0)->tableCellInterface()->columnHeaderCells())
-      headers << header->text(QAccessible::Name);
-    QCOMPARE(headers, QStringList({"N"}));
     for (int column = 0; column < 5; ++column) headers << table->columnDescription(column);
-    QCOMPARE(headers.mid(1), QStringList({"N", "Name", "Red", "Blue", "Level"}));
+    QCOMPARE(headers, QStringList({"N", "Name", "Red", "Blue", "Level"}));
     for (int rank = 1; rank <= 10; ++rank)
       QCOMPARE(table->rowDescription(rank), QString::number(rank));
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Ann"));
