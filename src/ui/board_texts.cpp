@@ -50,6 +50,10 @@ QString BoardTexts::AfterLastMove(const std::optional<MoveSummary>& move, int re
   return MoveDone(*move) + ' ' + over;
 }
 
+QString BoardTexts::Move(const std::optional<MoveSummary>& move) {
+  return move ? MoveDone(*move) : QString();
+}
+
 QString BoardTexts::MoveDone(const MoveSummary& move) {
   const QString mover = Side(move.mover);
   const QString to = Name(move.to);
@@ -90,7 +94,8 @@ QString BoardTexts::Score(std::uint8_t side, int count) {
   return tr("%1: %2", "a side and its pieces").arg(Side(side)).arg(count);
 }
 
-MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint8_t turn) {
+MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint8_t turn,
+                    bool answerDue) {
   const std::optional<MoveSummary> move = SummarizeMove(before, after);
   const PieceCounts counts = CountPieces(after);
   if (!SideCanMove(after, turn)) {
@@ -98,5 +103,6 @@ MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint
     return {last, last};
   }
   const QString description = BoardTexts::AfterMove(move, turn);
+  if (answerDue && move) return {description, BoardTexts::Move(move)};
   return {description, description + ' ' + BoardTexts::Scores(counts.red, counts.blue)};
 }

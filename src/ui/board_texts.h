@@ -27,6 +27,8 @@ class BoardTexts {
   static QString Scores(int red, int blue);
   // "Game over. Red 30, Blue 19."
   static QString GameOver(int red, int blue);
+  // "Red cloned to b1 and turned 1 piece."; nothing when `after` is not one move on.
+  static QString Move(const std::optional<morvane::MoveSummary>& move);
   // What the selection's end is spoken as.
   static QString Unselected();
   // "Red: 2", for the score labels.
@@ -37,9 +39,11 @@ class BoardTexts {
 };
 
 // What a finished move tells: the board's description, and the news a screen reader speaks.
+// While the computer's answer is due the news is the move alone: the answer follows within a
+// second or two, and a reader cuts off what it was saying for it.
 struct MoveNews {
   QString description;
   QString spoken;
 };
 MoveNews NewsOfMove(const morvane::BoardCells& before, const morvane::BoardCells& after,
-                    std::uint8_t turn);
+                    std::uint8_t turn, bool answerDue);

@@ -115,7 +115,8 @@ void TFormMain::SetUpNewGame() {
 
 void TFormMain::AnnounceMove() {
   TBoardView& board = *ui_->Board;
-  const MoveNews news = NewsOfMove(board.Announced(), state_.Board, state_.Turn);
+  const bool answerDue = !TwoPlayers() && state_.ComputerDue == 1;
+  const MoveNews news = NewsOfMove(board.Announced(), state_.Board, state_.Turn, answerDue);
   board.Announce(news.description);
   news_->Say(news.spoken);
 }

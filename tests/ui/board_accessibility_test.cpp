@@ -198,15 +198,24 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Does(48), QString("no move"));
   }
 
+  // Against the computer Red's news is the move alone: the answer, with the score, follows.
   void AgainstTheComputerNothingIsOfferedOnItsTurn() {
     Trigger("M1Player1Computer");
+    caught.clear();
     KeyClick(form(), 1);
     TickToTheEnd();
     QCOMPARE(state().Turn, kBlue);
+    QCOMPARE(News(), QStringList({"Red cloned to b1."}));
     for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(Does(0), QString("select"));
+    QCOMPARE(News().size(), 2);
+    const PieceCounts counts = CountPieces(state().Board);
+    QVERIFY2(News().back().startsWith("Blue "), qPrintable(News().back()));
+    QVERIFY2(News().back().endsWith(
+                 QString(". Red to move. Red %1, Blue %2.").arg(counts.red).arg(counts.blue)),
+             qPrintable(News().back()));
   }
 
   void FocusFollowsTheKeyboardCursor() {

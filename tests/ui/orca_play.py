@@ -153,12 +153,15 @@ def click(table, cell):
                     str(box.y + box.height // 2), 'click', '1'], check=True)
 
 
-NEWS = (r'(Red|Blue) (?:cloned to (..)|jumped from .. to (..))(?: and turned (\d+) pieces?)?\. '
-        r'(?:(Red|Blue) to move\.|(Game over)\.) Red (\d+), Blue (\d+)\.')
+MOVE = r'(Red|Blue) (?:cloned to (..)|jumped from .. to (..))(?: and turned (\d+) pieces?)?\.'
+TAIL = r' (?:(Red|Blue) to move\.|(Game over)\.) Red (\d+), Blue (\d+)\.'
+# Red's move alone (the computer's answer is due), then either the end of that same news or the
+# computer's answer with whose turn it is and the score.
+END = r' Game over\. Red (\d+), Blue (\d+)\.'
+AFTER_RED = '^' + END + '|' + MOVE + TAIL
 
 
-def check_scores(news, board, when):
-    red, blue = int(news.group(7)), int(news.group(8))
+def check_scores(red, blue, board, when):
     counts = (sum(row.count('r') for row in board), sum(row.count('b') for row in board))
     if (red, blue) != counts:
         fail('%s: Orca said "Red %d, Blue %d" but the board holds %d red and %d blue' %
@@ -231,15 +234,19 @@ def main():
             if frm:
                 click(table, frm)
             click(table, to)
-        news = speech.heard('Red moving to ' + cell_name(*to), NEWS)
+        news = speech.heard('Red moving to ' + cell_name(*to), MOVE)
         if news.group(1) != 'Red' or (news.group(2) or news.group(3)) != cell_name(*to):
             fail('Red moved to %s, but Orca said "%s"' % (cell_name(*to), news.group(0)))
         turns += 1
-        if not news.group(6):
-            news = speech.heard('the computer\'s answer', NEWS)
-            if news.group(1) != 'Blue':
-                fail('Orca said "%s" for the computer\'s move' % news.group(0))
-        check_scores(news, read_board(table), 'turn %d' % turns)
+        said = speech.heard('the computer\'s answer', AFTER_RED).group(0)
+        end = re.match(END, said)
+        if end:
+            check_scores(int(end.group(1)), int(end.group(2)), read_board(table), 'the end')
+            break
+        news = re.match(MOVE + TAIL, said)
+        if news.group(1) != 'Blue':
+            fail('Orca said "%s" for the computer\'s move' % news.group(0))
+        check_scores(int(news.group(7)), int(news.group(8)), read_board(table), 'turn %d' % turns)
         if news.group(6):
             break
         if news.group(5) != 'Red':
@@ -261,7 +268,7 @@ def main():
     key('Return')
     speech.heard('the new game', r'New game\. Red to move\.')
     print('%d turns heard through Orca in %.0f s, the end "%s", the dialogs and the new game' %
-          (turns, time.monotonic() - START, news.group(0)))
+          (turns, time.monotonic() - START, said))
     key('ctrl+x')
 
 
