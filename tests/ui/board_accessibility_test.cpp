@@ -347,6 +347,11 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     for (const auto& c : cases)
       QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, c.turned}, kRed),
                QString(c.told));
+    QCOMPARE(BoardTexts::AfterLastMove(MoveSummary{kRed, kNoCell, 1, 1}, 30, 19),
+             QString("Красные клонировали на b1 и перевернули 1 фишку. Игра окончена. "
+                     "Красные 30, Синие 19."));
+    QCOMPARE(BoardTexts::Cell(0, kRed, true), QString("a1, Красные, выбрана"));
+    QCOMPARE(BoardTexts::Click(haSelect, true), QString("снять выбор"));
     InstallTranslators({});
     QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, 5}, kRed),
              QString("Blue cloned to e5 and turned 5 pieces. Red to move."));
