@@ -41,20 +41,16 @@ QString BoardTexts::Click(std::uint8_t action, bool onSelected) {
 QString BoardTexts::AfterMove(const std::optional<MoveSummary>& move, std::uint8_t turn) {
   const QString next = tr("%1 to move.").arg(Side(turn));
   if (!move) return next;
-  return MoveDone(*move) + ' ' + next;
+  return Move(*move) + ' ' + next;
 }
 
 QString BoardTexts::AfterLastMove(const std::optional<MoveSummary>& move, int red, int blue) {
   const QString over = GameOver(red, blue);
   if (!move) return over;
-  return MoveDone(*move) + ' ' + over;
+  return Move(*move) + ' ' + over;
 }
 
-QString BoardTexts::Move(const std::optional<MoveSummary>& move) {
-  return move ? MoveDone(*move) : QString();
-}
-
-QString BoardTexts::MoveDone(const MoveSummary& move) {
+QString BoardTexts::Move(const MoveSummary& move) {
   const QString mover = Side(move.mover);
   const QString to = Name(move.to);
   const int n = move.turned;
@@ -103,6 +99,6 @@ MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint
     return {last, last};
   }
   const QString description = BoardTexts::AfterMove(move, turn);
-  if (answerDue && move) return {description, BoardTexts::Move(move)};
+  if (answerDue && move) return {description, BoardTexts::Move(*move)};
   return {description, description + ' ' + BoardTexts::Scores(counts.red, counts.blue)};
 }

@@ -27,15 +27,12 @@ class BoardTexts {
   static QString Scores(int red, int blue);
   // "Game over. Red 30, Blue 19."
   static QString GameOver(int red, int blue);
-  // "Red cloned to b1 and turned 1 piece."; nothing when `after` is not one move on.
-  static QString Move(const std::optional<morvane::MoveSummary>& move);
+  // "Red cloned to b1 and turned 1 piece."
+  static QString Move(const morvane::MoveSummary& move);
   // What the selection's end is spoken as.
   static QString Unselected();
   // "Red: 2", for the score labels.
   static QString Score(std::uint8_t side, int count);
-
- private:
-  static QString MoveDone(const morvane::MoveSummary& move);
 };
 
 // What a finished move tells: the board's description, and the news a screen reader speaks.
