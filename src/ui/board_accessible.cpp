@@ -1,10 +1,10 @@
 #include "board_accessible.h"
 
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QWindow>
 
 #include "board_texts.h"
 #include "board_view.h"
+#include "screen_pixels.h"
 #include "tiles.h"
 
 using namespace morvane;
@@ -15,19 +15,6 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
   if (className == QLatin1String("TBoardView") && object && object->isWidgetType())
     return new BoardAccessible(static_cast<TBoardView*>(object));
   return nullptr;
-}
-
-// Qt 6.4 hands places to AT-SPI as it has them, in device-independent pixels, which a reader
-// takes for the screen's: under a scale factor they would come out shrunk. The board's are
-// given in the screen's pixels.
-QRect ToScreenPixels(const QWidget& widget, const QRect& place) {
-  const QWindow* window = widget.window()->windowHandle();
-  return window ? QHighDpi::toNativeGlobalPosition(place, window) : place;
-}
-
-QPoint FromScreenPixels(const QWidget& widget, const QPoint& at) {
-  const QWindow* window = widget.window()->windowHandle();
-  return window ? QHighDpi::fromNativeGlobalPosition(at, window) : at;
 }
 
 QRect CellOnScreen(const TBoardView& board, int cell) {

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include "screen_pixels.h"
+
 namespace {
 
 QAccessibleInterface* MakeMenuInterface(const QString& className, QObject* object) {
@@ -64,8 +66,13 @@ int MenuAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
 }
 
+QRect MenuAccessible::rect() const {
+  return ToScreenPixels(*Menu(), QAccessibleWidget::rect());
+}
+
 QAccessibleInterface* MenuAccessible::childAt(int x, int y) const {
-  QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+  QAction* action =
+      Menu()->actionAt(Menu()->mapFromGlobal(FromScreenPixels(*Menu(), QPoint(x, y))));
   return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
 }
 
@@ -99,7 +106,7 @@ QString MenuItemAccessible::text(QAccessible::Text text) const {
 QRect MenuItemAccessible::rect() const {
   if (!isValid()) return {};
   const QRect geometry = menu_->actionGeometry(action_);
-  return QRect(menu_->mapToGlobal(geometry.topLeft()), geometry.size());
+  return ToScreenPixels(*menu_, QRect(menu_->mapToGlobal(geometry.topLeft()), geometry.size()));
 }
 
 QAccessible::Role MenuItemAccessible::role() const {

@@ -22,6 +22,8 @@ class MenuAccessible : public QAccessibleWidget {
 
   // The menu bar's entry that opens it, as Qt's own has it.
   QAccessibleInterface* parent() const override;
+  // In the screen's pixels, as its items' places are.
+  QRect rect() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
