@@ -2,7 +2,8 @@
 # The game as a blind player meets it: the real screen reader (Orca, default settings) on a
 # session of its own under Xvfb with a window manager, speaking through speech-dispatcher into a
 # file. The game starts first, so Orca starting later must make it readable; orca_play.py then
-# plays a whole game with keys and checks what Orca said.
+# plays a whole game (the first turns by keys, then by the mouse), goes through the menus and
+# both dialogs, and checks what Orca said. dbus-run-session ends the session's bus with the test.
 set -euo pipefail
 
 game=$1
