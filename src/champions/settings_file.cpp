@@ -46,7 +46,8 @@ SettingsFileKind KindOfSettingsFile(const QString& path) {
   if (!end) return SettingsFileKind::Unreadable;
   struct stat status {};
   if (lstat(QFile::encodeName(*end).constData(), &status) != 0) {
-    return errno == ENOENT ? SettingsFileKind::Missing : SettingsFileKind::Unreadable;
+    return errno == ENOENT || errno == ENOTDIR ? SettingsFileKind::Missing
+                                               : SettingsFileKind::Unreadable;
   }
   return S_ISREG(status.st_mode) ? SettingsFileKind::Regular : SettingsFileKind::Other;
 }
@@ -57,7 +58,7 @@ std::optional<QString> EndOfLinks(const QString& path) {
     struct stat status {};
     if (lstat(QFile::encodeName(current).constData(), &status) != 0) {
       // A missing end is where the file is to be made; anything else cannot be judged.
-      return errno == ENOENT ? std::optional<QString>(current) : std::nullopt;
+      return errno == ENOENT || errno == ENOTDIR ? std::optional<QString>(current) : std::nullopt;
     }
     if (!S_ISLNK(status.st_mode)) return current;
     const std::optional<QString> target = LinkTarget(current);

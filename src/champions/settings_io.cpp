@@ -77,7 +77,8 @@ FileContents ReadWholeFile(const QString& path) {
   const Descriptor fd(
       open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
-    if (errno == ENOENT) {
+    // Under a plain file, as under nothing, there is no file yet.
+    if (errno == ENOENT || errno == ENOTDIR) {
       contents.status = FileContents::Status::Missing;
     } else if (errno == ELOOP || errno == ENXIO) {
       contents.status = FileContents::Status::NotAFile;

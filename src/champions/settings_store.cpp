@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -58,13 +59,8 @@ QString FolderOf(const QString& file) {
   return file.left(file.lastIndexOf('/') + 1);
 }
 
-Values AllValues(const QSettings& settings) {
-  Values values;
-  for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
-  return values;
-}
-
-// A value as it reads back from the file: the INI format keeps numbers as text.
+// A value as it reads back from the file: the INI format keeps numbers as text, and a list of
+// strings may come back as a list of values.
 QVariant AsReadBack(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Int:
@@ -72,9 +68,21 @@ QVariant AsReadBack(const QVariant& value) {
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
       return value.toString();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+      QVariantList items;
+      for (const QVariant& item : value.toList()) items.append(AsReadBack(item));
+      return items;
+    }
     default:
       return value;
   }
+}
+
+Values AllValues(const QSettings& settings) {
+  Values values;
+  for (const QString& key : settings.allKeys()) values.insert(key, AsReadBack(settings.value(key)));
+  return values;
 }
 
 // A new settings file gets what the user's file creation mask allows, as QSettings gives it.
@@ -286,7 +294,11 @@ SettingsStore::Outcome SettingsStore::UpdateOnDisk(const QString& name, const Ch
   if (written.status != FileContents::Status::Read) return Outcome::Refused;
   {
     const QSettings back(checked, QSettings::IniFormat);
-    if (back.status() != QSettings::NoError || AllValues(back) != meant) return Outcome::Refused;
+    if (back.status() != QSettings::NoError || AllValues(back) != meant) {
+      qWarning() << "DBG" << back.status() << AllValues(back) << meant << current.bytes
+                 << written.bytes;
+      return Outcome::Refused;
+    }
   }
 
   bool placed = false;
