@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -100,10 +99,27 @@ bool SyncFile(const QString& path) {
   return synced;
 }
 
+// The old file keeps a second name until the rename is on the disk, so that a folder that fails
+// to sync can have it back.
 bool RenameOver(const QString& from, const QString& to) {
-  return SyncFile(from) &&
-         std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 &&
-         SyncFolderOf(to);
+  if (!SyncFile(from)) return false;
+  const QByteArray source = QFile::encodeName(from);
+  const QByteArray target = QFile::encodeName(to);
+  const QByteArray old = source + ".old";
+  const bool kept = link(target.constData(), old.constData()) == 0;
+  if (std::rename(source.constData(), target.constData()) != 0) {
+    if (kept) unlink(old.constData());
+    return false;
+  }
+  if (SyncFolderOf(to)) {
+    if (kept) unlink(old.constData());
+    return true;
+  }
+  if (kept) {
+    std::rename(old.constData(), target.constData());
+    SyncFolderOf(to);
+  }
+  return false;
 }
 
 qint64 ModifiedMs(const struct stat& info) {
@@ -150,9 +166,20 @@ bool SettingsStore::OpenKey(bool create) {
     case SettingsFileKind::Regular:
       break;
   }
+  const std::optional<QString> end = EndOfLinks(fileName_);
+  const FileContents contents = end ? ReadWholeFile(*end) : FileContents{};
+  if (contents.status == FileContents::Status::NotAFile) {
+    problem_ = Problem::NotAFile;
+    return false;
+  }
+  // A read the disk fails is not taken for an empty file.
+  if (contents.status == FileContents::Status::Failed) {
+    problem_ = Problem::CannotRead;
+    return false;
+  }
   // The one file, without the organisation-wide and system-wide files QSettings also reads.
   settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
-  if (!Synced() || settings_->status() == QSettings::AccessError) {
+  if (settings_->status() == QSettings::AccessError) {
     if (problem_ == Problem::None) problem_ = Problem::CannotRead;
     settings_.reset();
     return false;
@@ -294,11 +321,7 @@ SettingsStore::Outcome SettingsStore::UpdateOnDisk(const QString& name, const Ch
   if (written.status != FileContents::Status::Read) return Outcome::Refused;
   {
     const QSettings back(checked, QSettings::IniFormat);
-    if (back.status() != QSettings::NoError || AllValues(back) != meant) {
-      qWarning() << "DBG" << back.status() << AllValues(back) << meant << current.bytes
-                 << written.bytes;
-      return Outcome::Refused;
-    }
+    if (back.status() != QSettings::NoError || AllValues(back) != meant) return Outcome::Refused;
   }
 
   bool placed = false;
