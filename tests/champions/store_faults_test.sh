@@ -26,6 +26,10 @@ fail() {
 root=
 [ "$(id -u)" -eq 0 ] && root=1
 
+# A copy under strace. LeakSanitizer cannot run under a tracer: the sanitizer build's leak check
+# is left to the other tests.
+trace=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null)
+
 conf=
 # use CASE: a store of its own for the case, with six champions A to F.
 use() {
@@ -79,7 +83,7 @@ for call in write fsync rename; do
     stored=0
     refused=0
     for when in 1 2 3 4 5 6 7 8; do
-      said=$(strace -f -o /dev/null -e inject=$call:error=$error:when=$when "$copy" enter G 2>&1 |
+      said=$("${trace[@]}" -e inject=$call:error=$error:when=$when "$copy" enter G 2>&1 |
         tail -n 1) || true
       if check "$call $error #$when" "$said" G; then
         stored=$((stored + 1))
@@ -125,12 +129,12 @@ fi
 # 2. A read that fails is no empty file.
 use eio-read
 for when in 1 2 3 4 5; do
-  said=$(strace -f -o /dev/null -P "$conf" -e inject=read:error=EIO:when=$when "$copy" enter R 2>&1 |
+  said=$("${trace[@]}" -P "$conf" -e inject=read:error=EIO:when=$when "$copy" enter R 2>&1 |
     tail -n 1) || true
   check "EIO on read #$when" "$said" R && break
 done
 for when in 1 2 3 4 5 6; do
-  said=$(strace -f -o /dev/null -P "$conf" -e inject=newfstatat,statx,lstat:error=EIO:when=$when \
+  said=$("${trace[@]}" -P "$conf" -e inject=newfstatat,statx,lstat:error=EIO:when=$when \
     "$copy" enter S 2>&1 | tail -n 1) || true
   check "EIO on stat #$when" "$said" S && break
 done
@@ -224,7 +228,7 @@ echo "a writer killed holding the lock: its lock taken over, its $left scratch c
 
 # 8. No flock (ENOLCK): a killed holder's lock is taken over, a live one's is not.
 use nolock
-nolock=(strace -f -o /dev/null -e inject=flock:error=ENOLCK)
+nolock=("${trace[@]}" -e inject=flock:error=ENOLCK)
 hold "${nolock[@]}"
 start=$(date +%s%N)
 said=$("${nolock[@]}" "$copy" enter L)
@@ -295,12 +299,12 @@ six=$("$copy" show | tr '\n' ' ')
 cp -p "$conf" "$work/in-place.before"
 refused=0
 for fault in "prlimit --fsize=$(($(stat -c %s "$conf") + 3))" \
-  "strace -f -o /dev/null -e inject=pwrite64:error=ENOSPC:when=1" \
-  "strace -f -o /dev/null -e inject=pwrite64:error=EIO:when=1" \
-  "strace -f -o /dev/null -e inject=fsync:error=EIO:when=1" \
-  "strace -f -o /dev/null -e inject=fsync:error=EIO:when=2" \
-  "strace -f -o /dev/null -e inject=fsync:error=EIO:when=3" \
-  "strace -f -o /dev/null -e inject=fsync:error=EIO:when=4"; do
+  "${trace[*]} -e inject=pwrite64:error=ENOSPC:when=1" \
+  "${trace[*]} -e inject=pwrite64:error=EIO:when=1" \
+  "${trace[*]} -e inject=fsync:error=EIO:when=1" \
+  "${trace[*]} -e inject=fsync:error=EIO:when=2" \
+  "${trace[*]} -e inject=fsync:error=EIO:when=3" \
+  "${trace[*]} -e inject=fsync:error=EIO:when=4"; do
   # shellcheck disable=SC2086
   said=$("${as_other[@]}" $fault "$copy" enter X 2>&1 | tail -n 1)
   if [ "$said" = stored ]; then
