@@ -105,8 +105,12 @@ FileContents ReadWholeFile(const QString& path) {
   return contents;
 }
 
+bool FillFile(int fd, const QByteArray& bytes) {
+  return WriteAllAt(fd, bytes) && ftruncate(fd, bytes.size()) == 0;
+}
+
 bool WriteWholeFile(int fd, const QByteArray& bytes) {
-  return WriteAllAt(fd, bytes) && ftruncate(fd, bytes.size()) == 0 && fsync(fd) == 0;
+  return FillFile(fd, bytes) && fsync(fd) == 0;
 }
 
 bool SyncFolderOf(const QString& path) {

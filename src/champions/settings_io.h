@@ -20,7 +20,9 @@ struct FileContents {
 // is opened without waiting for a writer, then left).
 FileContents ReadWholeFile(const QString& path);
 
-// Writes all of `bytes` from the start of `fd`, cuts it to that length and syncs it to the disk.
+// Writes all of `bytes` from the start of `fd` and cuts it to that length.
+bool FillFile(int fd, const QByteArray& bytes);
+// The same, then synced to the disk.
 bool WriteWholeFile(int fd, const QByteArray& bytes);
 
 // Syncs the folder that holds `path`, so that a rename in it outlives a crash.

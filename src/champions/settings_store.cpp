@@ -1,12 +1,14 @@
 #include "settings_store.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <limits>
@@ -139,6 +141,29 @@ void KeepTimesApart(const QString& path, qint64 replacedMs) {
   utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
+// QSettings on bytes already read: a memory file under a name of this process, given a time
+// that no earlier one had, so that QSettings takes nothing it remembers of that name for them.
+// Under a file-size limit a memory file takes no more than a file: then QSettings reads `file`
+// itself, just read whole by us.
+std::optional<QMap<QString, QVariant>> Parse(const QByteArray& bytes, const QString& file) {
+  static qint64 parses = 0;
+  const timespec time{++parses, 0};
+  const timespec times[2] = {time, time};
+  const int fd = memfd_create("morvane-settings", MFD_CLOEXEC);
+  const bool copied = fd >= 0 && FillFile(fd, bytes) && futimens(fd, times) == 0;
+  std::optional<QMap<QString, QVariant>> values;
+  {
+    const QSettings parsed(copied ? QString("/proc/self/fd/%1").arg(fd) : file,
+                           QSettings::IniFormat);
+    if (parsed.status() != QSettings::AccessError) {
+      values.emplace();
+      for (const QString& key : parsed.allKeys()) values->insert(key, parsed.value(key));
+    }
+  }
+  if (fd >= 0) close(fd);
+  return values;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -146,7 +171,7 @@ SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::OpenKey(bool create) {
   problem_ = Problem::None;
-  settings_.reset();
+  open_ = false;
   fileName_ = UserSettingsFile(kOrganization, kApplication);
   // Opening a FIFO blocks for good, and a device is no place for settings.
   switch (KindOfSettingsFile(fileName_)) {
@@ -166,52 +191,48 @@ bool SettingsStore::OpenKey(bool create) {
     case SettingsFileKind::Regular:
       break;
   }
-  const std::optional<QString> end = EndOfLinks(fileName_);
-  const FileContents contents = end ? ReadWholeFile(*end) : FileContents{};
-  if (contents.status == FileContents::Status::NotAFile) {
-    problem_ = Problem::NotAFile;
-    return false;
-  }
-  // A read the disk fails is not taken for an empty file.
-  if (contents.status == FileContents::Status::Failed) {
-    problem_ = Problem::CannotRead;
-    return false;
-  }
-  // The one file, without the organisation-wide and system-wide files QSettings also reads.
-  settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
-  if (settings_->status() == QSettings::AccessError) {
-    if (problem_ == Problem::None) problem_ = Problem::CannotRead;
-    settings_.reset();
-    return false;
-  }
-  return true;
+  open_ = StoredValue(QString()).has_value();
+  return open_;
 }
 
-// Every open of the file is checked first: it may have been replaced by a FIFO since the last.
-QSettings* SettingsStore::Synced() {
-  if (!settings_) return nullptr;
+// The file is read by us, every step checked and nothing but a regular file opened, and
+// QSettings parses the bytes read: its own read of the file would take a failed one for an
+// empty file.
+std::optional<QVariant> SettingsStore::StoredValue(const QString& name) {
   problem_ = Problem::None;
   const std::optional<QString> end = EndOfLinks(fileName_);
   const FileContents contents = end ? ReadWholeFile(*end) : FileContents{};
   switch (contents.status) {
-    case FileContents::Status::Read:
     case FileContents::Status::Missing:
+      return QVariant();
+    case FileContents::Status::Read:
       break;
     case FileContents::Status::NotAFile:
       problem_ = Problem::NotAFile;
-      return nullptr;
+      return std::nullopt;
     case FileContents::Status::Failed:
       problem_ = Problem::CannotRead;
-      return nullptr;
+      return std::nullopt;
   }
-  settings_->sync();
-  return settings_.get();
+  // The same bytes parse the same.
+  if (!parsedValid_ || contents.bytes != parsedBytes_) {
+    std::optional<Values> values = Parse(contents.bytes, *end);
+    if (!values) {
+      problem_ = Problem::CannotRead;
+      return std::nullopt;
+    }
+    parsedBytes_ = contents.bytes;
+    parsedValues_ = std::move(*values);
+    parsedValid_ = true;
+  }
+  return parsedValues_.value(name);
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(const QString& name) {
-  QSettings* settings = Synced();
-  if (!settings) return std::nullopt;
-  return AsInt32(settings->value(name));
+  if (!open_) return std::nullopt;
+  const std::optional<QVariant> value = StoredValue(name);
+  if (!value) return std::nullopt;
+  return AsInt32(*value);
 }
 
 bool SettingsStore::WriteInteger(const QString& name, std::int32_t value) {
@@ -224,12 +245,11 @@ int SettingsStore::DataSize(const QString& name) {
 }
 
 std::optional<QByteArray> SettingsStore::ReadBytes(const QString& name) {
-  // Another copy of the game may have written since we last looked.
-  QSettings* settings = Synced();
-  if (!settings) return std::nullopt;
-  const QVariant value = settings->value(name);
-  if (value.typeId() != QMetaType::QByteArray) return std::nullopt;
-  return value.toByteArray();
+  if (!open_) return std::nullopt;
+  // Read anew each time: another copy of the game may have written since we last looked.
+  const std::optional<QVariant> value = StoredValue(name);
+  if (!value || value->typeId() != QMetaType::QByteArray) return std::nullopt;
+  return value->toByteArray();
 }
 
 bool SettingsStore::WriteBytes(const QString& name, const QByteArray& bytes) {
@@ -241,16 +261,16 @@ bool SettingsStore::DeleteValue(const QString& name) {
 }
 
 SettingsStore::Outcome SettingsStore::Update(const QString& name, const Change& change) {
-  if (!settings_) return Outcome::Refused;
+  if (!open_) return Outcome::Refused;
   problem_ = Problem::None;
   const Outcome outcome = UpdateOnDisk(name, change);
   if (outcome == Outcome::Refused && problem_ == Problem::None) problem_ = Problem::CannotWrite;
   return outcome;
 }
 
-// The change is made by a QSettings of its own on a copy of the file. The store's own QSettings
-// only reads: a QSettings keeps a refused change queued (for every QSettings of the process on
-// that file) and writes it at a later sync, over what another copy stored meanwhile.
+// The change is made by a QSettings of its own on a copy of the file, never by a QSettings on
+// the file: a QSettings keeps a refused change queued (for every QSettings of the process on that
+// file) and writes it at a later sync, over what another copy stored meanwhile.
 SettingsStore::Outcome SettingsStore::UpdateOnDisk(const QString& name, const Change& change) {
   const std::optional<QString> end = EndOfLinks(fileName_);
   if (!end) {

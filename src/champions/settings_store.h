@@ -10,12 +10,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSettings>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace morvane {
@@ -76,11 +75,16 @@ class SettingsStore {
   QString LockFileName() const { return lockName_; }
 
  private:
-  // The key's QSettings, synced with the file on disk; null when the file cannot be read now.
-  QSettings* Synced();
+  // The value as the file on disk holds it now, invalid when absent; nothing when the file
+  // cannot be read, with the problem noted.
+  std::optional<QVariant> StoredValue(const QString& name);
   Outcome UpdateOnDisk(const QString& name, const Change& change);
 
-  std::unique_ptr<QSettings> settings_;  // only ever read: it holds no change of its own
+  bool open_ = false;
+  // The file's bytes as last read, and their values.
+  QByteArray parsedBytes_;
+  QMap<QString, QVariant> parsedValues_;
+  bool parsedValid_ = false;
   QString fileName_;
   QString lockName_;
   Problem problem_ = Problem::None;
