@@ -33,7 +33,9 @@ bool WindowSystemTellsPlace() {
 void TFormMain::RestoreSettings() {
   state_.Level = 0;
   if (!store_.OpenKey(false)) {
-    if (!store_.OpenKey(true)) FailStart(store_);
+    // Only a missing file is a first run.
+    if (store_.LastProblem() != SettingsStore::Problem::None || !store_.OpenKey(true))
+      FailStart(store_);
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
     // A file that could not be read is not one without "Config": it is left as it is.
