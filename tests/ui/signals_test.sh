@@ -243,7 +243,10 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && fail "EIO: the game still ran after SIGTERM"
-sleep 0.2
+for _ in $(seq 1 100); do
+  grep -q "^$pid +++ exited" "$WORK/eio-read.trace" && break
+  sleep 0.1
+done
 kill "$tracer" 2>/dev/null || true
 wait "$tracer" 2>/dev/null || true
 grep -q "^$pid +++ exited with 1 +++" "$WORK/eio-read.trace" ||
