@@ -232,24 +232,14 @@ start eio-read
 kill -TERM "$pid"
 finish 10
 cp "$conf" "$WORK/eio-read.before"
-strace -f -o "$WORK/eio-read.trace" -P "$conf" -e inject=read:error=EIO:when=1 "$game" 2>/dev/null &
+# Only the main thread is traced (no -f), so that strace ends with the game and with its status,
+# and not with the helpers the desktop may start for it.
+strace -o /dev/null -P "$conf" -e inject=read:error=EIO:when=1 "$game" 2>/dev/null &
 tracer=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "EIO: no message"
-# The game is strace's child; its exit status is read from the trace (strace may outlive it).
-pid=$(pgrep -P "$tracer")
-kill -TERM "$pid"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "EIO: the game still ran after SIGTERM"
-for _ in $(seq 1 100); do
-  grep -q "^$pid +++ exited" "$WORK/eio-read.trace" && break
-  sleep 0.1
-done
-kill "$tracer" 2>/dev/null || true
-wait "$tracer" 2>/dev/null || true
-grep -q "^$pid +++ exited with 1 +++" "$WORK/eio-read.trace" ||
-  fail "EIO on the first read: $(grep "^$pid +++" "$WORK/eio-read.trace")"
+kill -TERM "$(pgrep -P "$tracer")"
+pid=$tracer
+finish 10
+[ "$status" -eq 1 ] || fail "EIO on the first read: exit status $status"
 cmp -s "$conf" "$WORK/eio-read.before" || fail "EIO on the first read: the file became $(cat "$conf")"
 echo "EIO on the settings file's first read: the start fails with its message, the file untouched"
