@@ -12,7 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   dpkg-dev lintian appstream
   qt6-wayland weston
-  strace acl attr util-linux
+  strace acl attr util-linux procps
 )
 
 missing=()

@@ -105,7 +105,9 @@ if [ -n "$root" ]; then
   mounted="$work/full/Telvik"
   mkdir -p "$work/tmpfs-keep"
   cp -p "$conf" "$work/tmpfs-keep/"
-  mount -t tmpfs -o size=256k tmpfs "$mounted"
+  mount -t tmpfs -o size=256k tmpfs "$mounted" || mounted=
+fi
+if [ -n "$mounted" ]; then
   cp -p "$work/tmpfs-keep/Morvane.conf" "$conf"
   dd if=/dev/zero of="$mounted/filler" bs=4k 2>/dev/null || true
   for blocks in 0 1 2 3 4 5 6 7 8; do
@@ -123,7 +125,7 @@ if [ -n "$root" ]; then
   umount "$mounted"
   mounted=
 else
-  echo "SKIP: a full tmpfs needs root"
+  echo "SKIP: a full tmpfs needs root, and the right to mount"
 fi
 
 # 2. A read that fails is no empty file.
