@@ -243,3 +243,25 @@ finish 10
 [ "$status" -eq 1 ] || fail "EIO on the first read: exit status $status"
 cmp -s "$conf" "$WORK/eio-read.before" || fail "EIO on the first read: the file became $(cat "$conf")"
 echo "EIO on the settings file's first read: the start fails with its message, the file untouched"
+
+# A full disk at close (a small tmpfs, where this may mount one): the save is refused and said,
+# the table and Config stay byte for byte, exit status 0.
+full="$WORK/full-disk/Telvik"
+mkdir -p "$full"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+  trap 'umount "$full" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+  start full-disk "" "$contents"
+  cp "$conf" "$WORK/full-disk.before"
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+  xdotool windowmove --sync "$window" 222 111
+  sleep 0.5
+  kill -TERM "$pid"
+  finish 10
+  [ "$status" -eq 0 ] || fail "a full disk at close: exit status $status"
+  cmp -s "$conf" "$WORK/full-disk.before" || fail "a full disk at close: the file became $(cat "$conf")"
+  grep -q "could not be saved" "$WORK/full-disk.err" || fail "a full disk at close: nothing said"
+  umount "$full"
+  echo "a full disk at close: the save refused and said, the file untouched, exit status 0"
+else
+  echo "SKIP: a full disk needs root and the right to mount a tmpfs"
+fi
