@@ -19,13 +19,6 @@ QAccessibleInterface* MakeGridInterface(const QString& className, QObject* objec
   return nullptr;
 }
 
-template <typename Make>
-QAccessibleInterface* Registered(QHash<int, QAccessible::Id>& ids, int key, Make make) {
-  auto id = ids.find(key);
-  if (id == ids.end()) id = ids.insert(key, QAccessible::registerAccessibleInterface(make()));
-  return QAccessible::accessibleInterface(*id);
-}
-
 }  // namespace
 
 void InstallGridAccessibility() {
@@ -39,19 +32,11 @@ void InstallGridAccessibility() {
 GridAccessible::GridAccessible(QTableView* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
 GridAccessible::~GridAccessible() {
-  for (const auto* ids : {&cellIds_, &columnHeaderIds_, &rowHeaderIds_})
-    for (QAccessible::Id id : *ids) QAccessible::deleteAccessibleInterface(id);
+  for (QAccessible::Id id : childIds_) QAccessible::deleteAccessibleInterface(id);
 }
 
 QTableView* GridAccessible::Grid() const {
   return static_cast<QTableView*>(widget());
-}
-
-QAccessibleInterface* GridAccessible::Header(Qt::Orientation orientation, int section) const {
-  const bool columns = orientation == Qt::Horizontal;
-  if (section < 0 || section >= (columns ? columnCount() : rowCount())) return nullptr;
-  return Registered(columns ? columnHeaderIds_ : rowHeaderIds_, section,
-                    [&] { return new GridHeaderAccessible(Grid(), orientation, section); });
 }
 
 // The view may be asked for while it is still being built, before it has a model.
@@ -64,18 +49,41 @@ int GridAccessible::rowCount() const {
 }
 
 int GridAccessible::childCount() const {
-  return rowCount() * columnCount();
+  return (rowCount() + 1) * (columnCount() + 1);
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return Registered(cellIds_, index, [&] {
-    return new GridCellAccessible(Grid(), index / columnCount(), index % columnCount());
-  });
+  const int row = index / (columnCount() + 1) - 1;
+  const int column = index % (columnCount() + 1) - 1;
+  auto id = childIds_.find(index);
+  if (id == childIds_.end()) {
+    QAccessibleInterface* made;
+    if (row < 0 && column < 0)
+      made = new GridCornerAccessible(Grid());
+    else if (row < 0)
+      made = new GridHeaderAccessible(Grid(), Qt::Horizontal, column);
+    else if (column < 0)
+      made = new GridHeaderAccessible(Grid(), Qt::Vertical, row);
+    else
+      made = new GridCellAccessible(Grid(), row, column);
+    id = childIds_.insert(index, QAccessible::registerAccessibleInterface(made));
+  }
+  return QAccessible::accessibleInterface(*id);
+}
+
+QAccessibleInterface* GridAccessible::Child(int row, int column) const {
+  return child((row + 1) * (columnCount() + 1) + column + 1);
+}
+
+QAccessibleInterface* GridAccessible::Header(Qt::Orientation orientation, int section) const {
+  if (orientation == Qt::Horizontal)
+    return section >= 0 && section < columnCount() ? Child(-1, section) : nullptr;
+  return section >= 0 && section < rowCount() ? Child(section, -1) : nullptr;
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (auto id = cellIds_.cbegin(); id != cellIds_.cend(); ++id)
+  for (auto id = childIds_.cbegin(); id != childIds_.cend(); ++id)
     if (QAccessible::accessibleInterface(id.value()) == child) return id.key();
   return -1;
 }
@@ -98,7 +106,7 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
-  return child(row * columnCount() + column);
+  return Child(row, column);
 }
 
 QString GridAccessible::columnDescription(int column) const {

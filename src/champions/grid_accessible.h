@@ -22,7 +22,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* Header(Qt::Orientation orientation, int section) const;
 
   QAccessible::Role role() const override { return QAccessible::Table; }
-  // The cells row by row, as the view numbers them in its focus events.
+  // As the view numbers them in its focus and selection events: a row of column headers above the
+  // cells' rows and a row header in front of each row, the corner first.
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
@@ -54,10 +55,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
+  QAccessibleInterface* Child(int row, int column) const;
+
   // Each made on first use and registered with Qt, which hands out their ids.
-  mutable QHash<int, QAccessible::Id> cellIds_;
-  mutable QHash<int, QAccessible::Id> columnHeaderIds_;
-  mutable QHash<int, QAccessible::Id> rowHeaderIds_;
+  mutable QHash<int, QAccessible::Id> childIds_;
 };
 
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -118,6 +119,30 @@ class GridHeaderAccessible : public QAccessibleInterface {
   QPointer<QTableView> grid_;
   Qt::Orientation orientation_;
   int section_;
+};
+
+// Where the two header views would meet; nothing to read.
+class GridCornerAccessible : public QAccessibleInterface {
+ public:
+  explicit GridCornerAccessible(QTableView* grid) : grid_(grid) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Pane; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QTableView> grid_;
 };
 
 }  // namespace morvane

@@ -111,8 +111,7 @@ class ReaderViewTest : public QObject, WindowFixture {
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Ann"));
     QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("Bob"));
 
-    // A cell is only read: no action; it names its own headers, and it is the child that the
-    // view's focus events point at.
+    // A cell is only read: no action; it names its own headers.
     QAccessibleInterface* bob = table->cellAt(2, 3);
     QCOMPARE(bob->text(QAccessible::Name), QString("20"));
     QVERIFY(!bob->actionInterface());
@@ -122,8 +121,12 @@ class ReaderViewTest : public QObject, WindowFixture {
     QCOMPARE(cell->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
     QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("2"));
     QCOMPARE(cell->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
-    QCOMPARE(grid->indexOfChild(bob), 2 * table->columnCount() + 3);
-    QCOMPARE(grid->child(2 * table->columnCount() + 3), bob);
+    // Numbered as the view numbers them in its focus events: a header row and column first.
+    const int perRow = table->columnCount() + 1;
+    QCOMPARE(grid->indexOfChild(bob), (2 + 1) * perRow + 3 + 1);
+    QCOMPARE(grid->child((2 + 1) * perRow + 3 + 1), bob);
+    QCOMPARE(grid->child(3 + 1)->text(QAccessible::Name), QString("Blue"));
+    QCOMPARE(grid->child((2 + 1) * perRow)->text(QAccessible::Name), QString("2"));
   }
 };
 
