@@ -164,10 +164,6 @@
         <translation>&amp;Über das Programm</translation>
     </message>
     <message>
-        <source>Game over!</source>
-        <translation>Das Spiel ist aus!</translation>
-    </message>
-    <message>
         <source>Cannot read the settings file %1: it is not a regular file.</source>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
     </message>
@@ -202,6 +198,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Das Spiel ist aus!</translation>
     </message>
 </context>
 <context>

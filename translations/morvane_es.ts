@@ -164,10 +164,6 @@
         <translation>&amp;Acerca del programa</translation>
     </message>
     <message>
-        <source>Game over!</source>
-        <translation>¡Fin de la partida!</translation>
-    </message>
-    <message>
         <source>Cannot read the settings file %1: it is not a regular file.</source>
         <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
     </message>
@@ -202,6 +198,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>¡Fin de la partida!</translation>
     </message>
 </context>
 <context>

@@ -164,10 +164,6 @@
         <translation>À &amp;propos du programme</translation>
     </message>
     <message>
-        <source>Game over!</source>
-        <translation>Partie terminée&#xa0;!</translation>
-    </message>
-    <message>
         <source>Cannot read the settings file %1: it is not a regular file.</source>
         <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
     </message>
@@ -202,6 +198,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
 </context>
 <context>

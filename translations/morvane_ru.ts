@@ -166,10 +166,6 @@
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>Game over!</source>
-        <translation>Игра окончена!</translation>
-    </message>
-    <message>
         <source>Cannot read the settings file %1: it is not a regular file.</source>
         <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
     </message>
@@ -204,6 +200,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Игра окончена!</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@ void TFormMain::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return;
   state_.ComputerDue = 0;
   if (TwoPlayers()) {
-    CurrentPrompter().ShowMessage(this, tr("Game over!"));
+    CurrentPrompter().ShowMessage(this, GameOverText());
   } else {
     // Ranks the result, enters a champion or shows "Game over!".
     RunGameOverAgainstComputer(this, store_, state_.Board, state_.Level);
