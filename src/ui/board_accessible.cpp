@@ -2,9 +2,9 @@
 
 #include <QWindow>
 
+#include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
-#include "tiles.h"
 
 using namespace morvane;
 
@@ -17,8 +17,8 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
 }
 
 QRect CellOnScreen(const TBoardView& board, int cell) {
-  const QPoint corner(kTileSize * ColOf(cell), kTileSize * RowOf(cell));
-  return QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize));
+  const QRect square = CellSquare(cell);
+  return QRect(board.mapToGlobal(square.topLeft()), square.size());
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
-  if (!Board()->rect().contains(at)) return nullptr;
-  return child(CellIndex(at.y() / kTileSize, at.x() / kTileSize));
+  const int cell = CellOfBoardPoint(at);
+  return cell == kNoCell ? nullptr : child(cell);
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {

@@ -2,6 +2,7 @@
 // copies.
 #include <QPainter>
 
+#include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
 #include "main_form.h"
@@ -11,13 +12,6 @@
 using namespace morvane;
 
 namespace {
-
-const QRect kBoardRect(kBoardLeft, kBoardTop, kTileSize* kSize, kTileSize* kSize);
-
-QRect CellRect(int cell) {
-  return QRect(kBoardLeft + kTileSize * ColOf(cell), kBoardTop + kTileSize * RowOf(cell), kTileSize,
-               kTileSize);
-}
 
 void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
   // The source rectangle is in the strip's own pixels, which are doubled on a dense screen.
@@ -44,7 +38,7 @@ void TFormMain::DrawBoard() {
       CopyTile(painter, SpriteBitmap, TileOfCell(state_.Board[cell], cell == state_.Selected),
                cell);
   }
-  ui_->Board->RepaintArea(kBoardRect);
+  ui_->Board->RepaintArea(BoardRect());
   ui_->Board->AnnounceSelection();
 }
 

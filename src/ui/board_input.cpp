@@ -1,21 +1,12 @@
 // The board's input: the pointer as the board and the client area around it report it, and the
 // keys, which go through the pointer's own press and release.
+#include "board_geometry.h"
 #include "board_view.h"
 #include "main_form.h"
 #include "mouse_area.h"
-#include "tiles.h"
 #include "ui_main_form.h"
 
 using namespace morvane;
-
-namespace {
-
-QPoint CellCentreInClientArea(int cell) {
-  return {kBoardLeft + kTileSize * ColOf(cell) + kTileSize / 2,
-          kBoardTop + kTileSize * RowOf(cell) + kTileSize / 2};
-}
-
-}  // namespace
 
 void TFormMain::ConnectBoard() {
   ui_->Board->Attach(&canvas_, &state_, [this](int cell) { return ClickActionAt(cell); });
@@ -49,7 +40,7 @@ void TFormMain::KeyArrow(int rows, int cols) {
 void TFormMain::KeyActivate() {
   if (!InputLive()) return;
   ui_->Board->ShowKeyFrame();
-  const QPoint at = CellCentreInClientArea(ui_->Board->KeyCell());
+  const QPoint at = CellCentre(ui_->Board->KeyCell());
   UpdateHover(at.x(), at.y());
   FormMouseDown(Qt::LeftButton, at.x(), at.y());
   FormMouseUp(Qt::LeftButton, at.x(), at.y());
@@ -61,6 +52,6 @@ void TFormMain::KeyActivate() {
 // The right button: drops the selection.
 void TFormMain::KeyEscape() {
   if (!InputLive()) return;
-  const QPoint at = CellCentreInClientArea(ui_->Board->KeyCell());
+  const QPoint at = CellCentre(ui_->Board->KeyCell());
   FormMouseUp(Qt::RightButton, at.x(), at.y());
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "board_accessible.h"
-#include "tiles.h"
+#include "board_geometry.h"
 
 using namespace morvane;
 
@@ -19,10 +19,6 @@ constexpr int kFrameLine = 1;
 constexpr int kFrameBand = 3;
 const QColor kFrameDark(20, 20, 20);
 const QColor kFrameLight(255, 214, 0);
-
-QRect CellSquare(int cell) {
-  return QRect(kTileSize * ColOf(cell), kTileSize * RowOf(cell), kTileSize, kTileSize);
-}
 
 // Fills a ring `width` pixels wide just inside `outer`.
 void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {

@@ -42,7 +42,6 @@ class TFormMain : public QMainWindow {
   void UpdateScores();
 
   // Pointer input.
-  static int CellAt(int x, int y);
   void UpdateHover(int x, int y);
   void RefreshHover();
   // What a left click on the cell would do now; haNone while input is not live.

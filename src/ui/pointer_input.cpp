@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animation.h"
+#include "board_geometry.h"
 #include "board_view.h"
 #include "cursor_table.h"
 #include "game/rules.h"
@@ -31,13 +32,6 @@ Hover HoverOver(const GameState& state, int cell) {
 }
 
 }  // namespace
-
-int TFormMain::CellAt(int x, int y) {
-  if (x < kBoardLeft || x >= kBoardLeft + kTileSize * kSize || y < kBoardTop ||
-      y >= kBoardTop + kTileSize * kSize)
-    return kNoCell;
-  return CellIndex((y - kBoardTop) / kTileSize, (x - kBoardLeft) / kTileSize);
-}
 
 // Input is live while no move is shown and the side to move is a person.
 bool TFormMain::InputLive() const {

@@ -38,15 +38,13 @@ void TFormMain::TimerTick() {
   }
   // Setting the interval restarts the period, so the frames come every 100 ms from here.
   timer_.setInterval(kFramePeriod);
-  const Window window = Window3x3(s.ToCell);
   const std::uint8_t mover = s.Board[s.ToCell];
   if (s.AnimStep >= kAnimCapturesDue) {
-    for (int row = window.firstRow; row <= window.lastRow; ++row)
-      for (int col = window.firstCol; col <= window.lastCol; ++col)
-        if (s.Board[CellIndex(row, col)] != kEmpty) s.Board[CellIndex(row, col)] = mover;
+    CaptureAround(s.Board, mover, s.ToCell);
     FinishMove();
     return;
   }
+  const Window window = Window3x3(s.ToCell);
   bool drawn = false;
   for (int row = window.firstRow; row <= window.lastRow; ++row) {
     for (int col = window.firstCol; col <= window.lastCol; ++col) {
