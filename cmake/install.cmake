@@ -14,7 +14,11 @@ if(TARGET morvane)
   install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
 endif()
 
-foreach(size 16 32 48 64 128 256)
+# The sizes are the game's own list, which the window loads and the art tool draws.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/ui/icon_sizes.h MORVANE_ICON_SIZES REGEX "kIconSizes{")
+string(REGEX MATCH "{[0-9, ]+}" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")
+string(REGEX MATCHALL "[0-9]+" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")
+foreach(size ${MORVANE_ICON_SIZES})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/morvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME morvane.png)

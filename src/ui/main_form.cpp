@@ -11,6 +11,7 @@
 #include "board_view.h"
 #include "cursor_table.h"
 #include "dense_picture.h"
+#include "icon_sizes.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -117,7 +118,7 @@ void TFormMain::LoadResources() {
   canvas_.fill(Qt::transparent);
   morvane::LoadBoardCursors();
   QIcon icon(":/icon.png");
-  for (int size : {16, 32, 48, 64, 128, 256})
+  for (int size : morvane::kIconSizes)
     icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
   setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
