@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "champions/prompter.h"
+#include "ui/board_accessible.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
@@ -15,8 +16,9 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
+  morvane::InstallBoardAccessibility();
   try {
-    TFormMain form;
+    morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);
     form.show();
     return app.exec();

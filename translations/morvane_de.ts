@@ -88,13 +88,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -163,18 +156,6 @@
         <source>&amp;About programm</source>
         <translation>&amp;Über das Programm</translation>
     </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -198,6 +179,28 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
     </message>
 </context>
 <context>

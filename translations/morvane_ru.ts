@@ -90,13 +90,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Доска</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -165,18 +158,6 @@
         <source>&amp;About programm</source>
         <translation>&amp;О программе</translation>
     </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Не удаётся прочитать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Не удаётся записать файл настроек %1.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -200,6 +181,28 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Не удаётся прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
     </message>
 </context>
 <context>

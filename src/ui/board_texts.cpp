@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
@@ -63,3 +63,5 @@ QString BoardTexts::NewGame(std::uint8_t turn) {
 QString BoardTexts::Score(std::uint8_t side, int count) {
   return tr("%1: %2", "a side and its pieces").arg(Side(side)).arg(count);
 }
+
+}  // namespace morvane

@@ -9,6 +9,8 @@
 
 #include "game/move_summary.h"
 
+namespace morvane {
+
 class BoardTexts {
   Q_DECLARE_TR_FUNCTIONS(BoardTexts)
 
@@ -19,8 +21,10 @@ class BoardTexts {
   // "select", "clone here", "jump here" or "no move".
   static QString Click(std::uint8_t action);
   // "Blue jumped from e2 to c3 and turned 3 pieces. Red to move."
-  static QString AfterMove(const std::optional<morvane::MoveSummary>& move, std::uint8_t turn);
+  static QString AfterMove(const std::optional<MoveSummary>& move, std::uint8_t turn);
   static QString NewGame(std::uint8_t turn);
   // "Red: 2", for the score labels.
   static QString Score(std::uint8_t side, int count);
 };
+
+}  // namespace morvane

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ui/board_accessible.h"
 #include "ui/ui_fixture.h"
 
 using namespace morvane;
@@ -13,6 +14,8 @@ class StaleHoverTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the game does before its window.
+  void initTestCase() { InstallBoardAccessibility(); }
   void PressOffTheBoardAfterHoveringAPiece_data() {
     QTest::addColumn<QPoint>("at");
     QTest::newRow("right of the board") << QPoint(401, 100);

@@ -272,13 +272,36 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kRed);
   }
 
+  // Until the pointer moves after a new game nothing is pending: the cursor shows haNone's
+  // shapes, not what the cell would offer, nor the hourglass of a move thrown away.
+  void AfterANewGameAClickWithoutAMoveDoesNothing_data() {
+    QTest::addColumn<bool>("duringAMove");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("clone cell") << false << test::CellCentre(1) << crStop;
+    QTest::newRow("own piece") << false << test::CellCentre(0) << crStop;
+    QTest::newRow("panel") << false << QPoint(60, 200) << crArrow;
+    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crStop;
+    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crArrow;
+  }
   void AfterANewGameAClickWithoutAMoveDoesNothing() {
-    MoveTo(form(), test::CellCentre(1));
-    QCOMPARE(int(state().HoverAction), int(haClone));
+    QFETCH(bool, duringAMove);
+    QFETCH(QPoint, at);
+    QFETCH(int, cursor);
+    if (duringAMove) {
+      ClickCell(form(), 1);
+      QVERIFY(CursorIs(form(), crHourGlass));
+    }
+    MoveTo(form(), at);
     form().NewGame();
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(1));
-    QCOMPARE(state().Board[1], kEmpty);
+    QCOMPARE(int(state().HoverAction), int(haNone));
+    QVERIFY(CursorIs(form(), cursor));
+    const BoardCells initial = state().Board;
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
+    QVERIFY(state().Board == initial);
+    QCOMPARE(int(state().Selected), -1);
     QCOMPARE(state().Turn, kRed);
+    QVERIFY(!form().Timer().isActive());
   }
 };
 
