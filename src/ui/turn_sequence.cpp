@@ -15,6 +15,8 @@ TurnSequence::TurnSequence(Screen& screen, PlayOptions options, QWidget& window,
                            SettingsStore& store)
     : screen_(screen), options_(options), window_(window), store_(store) {
   timer_.setObjectName("Timer");
+  // A coarse timer rounds its period by up to 5 %: frames and steps would come early or late.
+  timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TurnSequence::TimerTick);
   // Made once: its table is allocated with it and reused by every search, on the worker's thread.
@@ -71,8 +73,9 @@ void TurnSequence::TimerTick() {
     screen_.DrawBoard();
     return;
   }
-  // Setting the interval restarts the period, so the frames come every 100 ms from here.
-  timer_.setInterval(kFramePeriod);
+  // A change of the interval restarts the period, so the frames come every 100 ms from here; Qt
+  // restarts it on every call, which would add each tick's own time to the next period.
+  if (timer_.intervalAsDuration() != kFramePeriod) timer_.setInterval(kFramePeriod);
   const std::uint8_t mover = s.Board[s.ToCell];
   if (s.AnimStep >= kAnimCapturesDue) {
     CaptureAround(s.Board, mover, s.ToCell);
