@@ -16,7 +16,7 @@ ChampionRecord Rec(std::string name, int red, int blue, int level) {
            static_cast<std::int8_t>(level)}};
 }
 
-ChampionResult Res(int red, int blue, int level) {
+TRecordInfo Res(int red, int blue, int level) {
   return Rec("", red, blue, level).result;
 }
 

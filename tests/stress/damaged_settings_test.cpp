@@ -187,7 +187,7 @@ class DamagedSettingsTest : public QObject {
           after ? WalkRecords(*after) : std::vector<ChampionRecord>{};
       std::vector<ChampionRecord> without;
       for (const ChampionRecord& record : kept)
-        if (record.name != "Tester" || record.result != ChampionResult{49, 0, 1})
+        if (record.name != "Tester" || record.result != TRecordInfo{49, 0, 1})
           without.push_back(record);
       std::vector<ChampionRecord> expected = before;
       if (expected.size() >
