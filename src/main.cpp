@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "champions/prompter.h"
+#include "champions/settings_store.h"
 #include "ui/board_accessible.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
@@ -11,8 +12,8 @@
 int main(int argc, char* argv[]) {
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Telvik");
-  QApplication::setApplicationName("Morvane");
+  QApplication::setOrganizationName(morvane::kOrganization);
+  QApplication::setApplicationName(morvane::kApplication);
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();

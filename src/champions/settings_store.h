@@ -17,6 +17,10 @@
 
 namespace morvane {
 
+// Whose store it is: the names QSettings files it under, which the application gives itself too.
+inline constexpr const char* kOrganization = "Telvik";
+inline constexpr const char* kApplication = "Morvane";
+
 class SettingsStore {
  public:
   static constexpr const char* kKeyPath = "Software\\Telvik\\Morvane";
