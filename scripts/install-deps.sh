@@ -12,6 +12,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   dpkg-dev lintian appstream
   qt6-wayland weston
+  # Tests only: the screen reader and the speech server whose output the Orca test reads.
+  orca speech-dispatcher
 )
 
 missing=()

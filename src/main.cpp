@@ -4,6 +4,7 @@
 
 #include "champions/prompter.h"
 #include "champions/settings_store.h"
+#include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
   morvane::InstallBoardAccessibility();
+  morvane::AccessibilitySwitch accessibilitySwitch;
   try {
     morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);

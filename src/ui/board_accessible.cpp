@@ -5,6 +5,7 @@
 #include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
+#include "screen_pixels.h"
 
 namespace morvane {
 
@@ -19,7 +20,7 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
 
 QRect CellOnScreen(const BoardView& board, int cell) {
   const QRect square = CellSquare(cell);
-  return QRect(board.mapToGlobal(square.topLeft()), square.size());
+  return ToScreenPixels(board, QRect(board.mapToGlobal(square.topLeft()), square.size()));
 }
 
 }  // namespace
@@ -53,8 +54,12 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return -1;
 }
 
+QRect BoardAccessible::rect() const {
+  return ToScreenPixels(*Board(), QAccessibleWidget::rect());
+}
+
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
+  const QPoint at = Board()->mapFromGlobal(FromScreenPixels(*Board(), QPoint(x, y)));
   const int cell = CellOfBoardPoint(at);
   return cell == kNoCell ? nullptr : child(cell);
 }
@@ -105,9 +110,9 @@ QString BoardCellAccessible::text(QAccessible::Text text) const {
   if (!board_ || !board_->Game()) return {};
   switch (text) {
     case QAccessible::Name:
-      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_]);
+      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_], isSelected());
     case QAccessible::Description:
-      return BoardTexts::Click(board_->ClickActionAt(cell_));
+      return BoardTexts::Click(board_->ClickActionAt(cell_), isSelected());
     default:
       return {};
   }

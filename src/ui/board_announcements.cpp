@@ -4,12 +4,12 @@
 
 #include "board_texts.h"
 #include "board_view.h"
-#include "game/move_summary.h"
+#include "spoken_news.h"
 
 namespace morvane {
 
-BoardAnnouncements::BoardAnnouncements(BoardView& board, const GameState& state)
-    : board_(board), state_(state), announced_(state.Board) {
+BoardAnnouncements::BoardAnnouncements(BoardView& board, const GameState& state, SpokenNews& news)
+    : board_(board), state_(state), news_(news), announced_(state.Board) {
   connect(&board, &BoardView::KeyCellMoved, this, &BoardAnnouncements::AnnounceFocus);
   // The window's own focus event for the board comes after the board's; the cell's comes last.
   connect(&board, &BoardView::FocusEntered, this, &BoardAnnouncements::AnnounceFocus,
@@ -37,6 +37,10 @@ void BoardAnnouncements::AnnounceSelection() {
                                                              : QAccessible::SelectionRemove);
     change.setChild(cell);
     QAccessible::updateAccessibility(&change);
+    // The selected piece's name says so.
+    QAccessibleEvent renamed(&board_, QAccessible::NameChanged);
+    renamed.setChild(cell);
+    QAccessible::updateAccessibility(&renamed);
   }
   announcedSelection_ = state_.Selected;
 }
@@ -52,12 +56,20 @@ void BoardAnnouncements::Announce(const QString& description) {
   board_.setAccessibleDescription(description);
 }
 
-void BoardAnnouncements::AnnounceMove() {
-  Announce(BoardTexts::AfterMove(SummarizeMove(announced_, state_.Board), state_.Turn));
+void BoardAnnouncements::AnnounceMove(bool answerDue) {
+  const MoveNews news = NewsOfMove(announced_, state_.Board, state_.Turn, answerDue);
+  Announce(news.description);
+  news_.Say(news.spoken);
 }
 
 void BoardAnnouncements::AnnounceNewGame() {
-  Announce(BoardTexts::NewGame(state_.Turn));
+  const QString text = BoardTexts::NewGame(state_.Turn);
+  Announce(text);
+  news_.Say(text);
+}
+
+void BoardAnnouncements::AnnounceUnselected() {
+  news_.Say(BoardTexts::Unselected());
 }
 
 }  // namespace morvane

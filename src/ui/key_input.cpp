@@ -31,8 +31,11 @@ void KeyInput::KeyActivate() {
 // The right button: drops the selection.
 void KeyInput::KeyEscape() {
   if (!pointer_.InputLive()) return;
+  const bool selected = pointer_.Selection() != kNoCell;
   const QPoint at = CellCentre(board_.KeyCell());
   pointer_.FormMouseUp(Qt::RightButton, at.x(), at.y());
+  // A reader speaks the end of a selection made with Space, not with Escape.
+  if (selected) announcements_.AnnounceUnselected();
 }
 
 }  // namespace morvane

@@ -13,8 +13,10 @@
 #include "cursor_table.h"
 #include "icon_sizes.h"
 #include "key_input.h"
+#include "menu_accessible.h"
 #include "mouse_area.h"
 #include "pointer_input.h"
+#include "spoken_news.h"
 #include "ui_main_form.h"
 #include "window_settings.h"
 
@@ -28,12 +30,13 @@ namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
+  news_ = std::make_unique<SpokenNews>(this);
   const PlayOptions options(*ui_->M2Players, *ui_->MQuickPlay);
   turns_ = std::make_unique<TurnSequence>(static_cast<Screen&>(*this), options, *this, store_);
   SetUpWindow();
   ConnectMenu();
   LoadResources();
-  announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State());
+  announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
   drawing_ = std::make_unique<BoardDrawing>(turns_->State(), *this, *ui_->Board, *ui_->LRedRat,
                                             *ui_->LBlueRat, *announcements_);
   pointer_ =
@@ -114,6 +117,7 @@ void TFormMain::ConnectMenu() {
   // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. Moves read
   // the mark when they are put down, so one being shown finishes as it started.
   connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
+  NameMenus(*ui_->MainMenu1);
   modeChecked_ = ui_->M1Player1Computer;
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
@@ -187,7 +191,7 @@ void TFormMain::ShowScores(int red, int blue) {
 }
 
 void TFormMain::MoveShown() {
-  announcements_->AnnounceMove();
+  announcements_->AnnounceMove(!TwoPlayers() && State().ComputerDue == 1);
   pointer_->RefreshHover();
 }
 

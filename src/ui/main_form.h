@@ -21,6 +21,7 @@ class BoardDrawing;
 class BoardView;
 class KeyInput;
 class PointerInput;
+class SpokenNews;
 class WindowSettings;
 
 class TFormMain : public QMainWindow, private TurnSequence::Screen {
@@ -91,6 +92,7 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
 
   std::unique_ptr<Ui::TFormMain> ui_;
   SettingsStore store_;
+  std::unique_ptr<SpokenNews> news_;
   std::unique_ptr<TurnSequence> turns_;
   std::unique_ptr<BoardAnnouncements> announcements_;
   std::unique_ptr<BoardDrawing> drawing_;

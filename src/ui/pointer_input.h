@@ -24,6 +24,8 @@ class PointerInput {
 
   // No move is shown and the side to move is a person.
   bool InputLive() const;
+  // The selected piece's cell, kNoCell for none.
+  int Selection() const { return state_.Selected; }
   // What a left click on the cell would do now; haNone while input is not live.
   std::uint8_t ClickActionAt(int cell) const;
 
