@@ -14,6 +14,8 @@ packages=(
   qt6-wayland weston
   # Tests only: the screen reader and the speech server whose output the Orca test reads.
   orca speech-dispatcher
+  # Tests only: faults injected into the store's disk, files of other users and attributes.
+  strace acl attr util-linux procps
 )
 
 missing=()

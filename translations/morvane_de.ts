@@ -204,21 +204,6 @@
     </message>
 </context>
 <context>
-    <name>WindowSettings</name>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
-    </message>
-</context>
-<context>
     <name>morvane::BoardView</name>
     <message>
         <source>Board</source>
@@ -230,6 +215,33 @@
     <message>
         <source>Game over!</source>
         <translation>Das Spiel ist aus!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Ihr Ergebnis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Mit demselben Namen erneut versuchen?</translation>
     </message>
 </context>
 </TS>

@@ -204,21 +204,6 @@
     </message>
 </context>
 <context>
-    <name>WindowSettings</name>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>No se puede leer el archivo de ajustes %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>No se puede escribir el archivo de ajustes %1.</translation>
-    </message>
-</context>
-<context>
     <name>morvane::BoardView</name>
     <message>
         <source>Board</source>
@@ -230,6 +215,33 @@
     <message>
         <source>Game over!</source>
         <translation>¡Fin de la partida!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>No se puede leer el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>No se puede escribir el archivo de ajustes %1.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>No se ha podido guardar tu resultado.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>¿Intentarlo de nuevo con el mismo nombre?</translation>
     </message>
 </context>
 </TS>

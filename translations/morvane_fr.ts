@@ -204,21 +204,6 @@
     </message>
 </context>
 <context>
-    <name>WindowSettings</name>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Impossible de lire le fichier de réglages %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
-    </message>
-</context>
-<context>
     <name>morvane::BoardView</name>
     <message>
         <source>Board</source>
@@ -230,6 +215,33 @@
     <message>
         <source>Game over!</source>
         <translation>Partie terminée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Impossible de lire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : une autre partie en cours le garde occupé.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Votre résultat n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Réessayer avec le même nom ?</translation>
     </message>
 </context>
 </TS>

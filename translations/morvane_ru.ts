@@ -206,21 +206,6 @@
     </message>
 </context>
 <context>
-    <name>WindowSettings</name>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Не удаётся прочитать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Не удаётся записать файл настроек %1.</translation>
-    </message>
-</context>
-<context>
     <name>morvane::BoardView</name>
     <message>
         <source>Board</source>
@@ -232,6 +217,33 @@
     <message>
         <source>Game over!</source>
         <translation>Игра окончена!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Не удаётся прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Не удаётся записать файл настроек %1: другая копия игры держит его занятым.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Не удаётся записать файл настроек %1.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +294,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Не удалось сохранить ваш результат.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Попробовать ещё раз с тем же именем?</translation>
     </message>
 </context>
 </TS>

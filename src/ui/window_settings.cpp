@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "champions/settings_store.h"
+#include "champions/store_problem.h"
 #include "config_value.h"
 #include "frame_watch.h"
 #include "startup_error.h"
@@ -29,31 +30,19 @@ bool WindowSystemTellsPlace() {
 WindowSettings::WindowSettings(QMainWindow& window, SettingsStore& store)
     : window_(window), store_(store) {}
 
-// What start-up shows when the store fails it: the file and what could not be done with it.
 void WindowSettings::FailStart() const {
-  const QString file = store_.FileName();
-  QString message;
-  switch (store_.LastProblem()) {
-    case SettingsStore::Problem::NotAFile:
-      message = tr("Cannot read the settings file %1: it is not a regular file.").arg(file);
-      break;
-    case SettingsStore::Problem::CannotRead:
-      message = tr("Cannot read the settings file %1.").arg(file);
-      break;
-    case SettingsStore::Problem::None:
-    case SettingsStore::Problem::CannotWrite:
-      message = tr("Cannot write the settings file %1.").arg(file);
-      break;
-  }
-  throw StartupError(message.toLocal8Bit().toStdString());
+  throw StartupError(StoreProblemText(store_).toLocal8Bit().toStdString());
 }
 
 SavedOptions WindowSettings::Restore() {
   SavedOptions options;
   if (!store_.OpenKey(false)) {
-    if (!store_.OpenKey(true)) FailStart();
+    // Only a missing file is a first run.
+    if (store_.LastProblem() != SettingsStore::Problem::None || !store_.OpenKey(true)) FailStart();
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
+    // A file that could not be read is not one without "Config": it is left as it is.
+    if (store_.LastProblem() != SettingsStore::Problem::None) FailStart();
     WriteDefaultConfig();
   } else {
     const WindowConfig config = UnpackConfig(static_cast<std::uint32_t>(*value));
@@ -104,7 +93,8 @@ void WindowSettings::Save(int level, bool quick) {
   config.level = level;
   config.quick = quick;
   if (!store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config))))
-    std::fprintf(stderr, "morvane: the settings could not be saved.\n");
+    std::fprintf(stderr, "morvane: the settings could not be saved. %s\n",
+                 qPrintable(StoreProblemText(store_)));
 }
 
 }  // namespace morvane

@@ -2,7 +2,6 @@
 // goes through the placement rule, judged again once the window's frame is known.
 #pragma once
 
-#include <QCoreApplication>
 #include <QPoint>
 #include <optional>
 
@@ -18,8 +17,6 @@ struct SavedOptions {
 };
 
 class WindowSettings {
-  Q_DECLARE_TR_FUNCTIONS(WindowSettings)
-
  public:
   WindowSettings(QMainWindow& window, SettingsStore& store);
 
@@ -34,6 +31,7 @@ class WindowSettings {
  private:
   void PlaceSavedWindow();
   void WriteDefaultConfig();
+  // Ends the start with what the store says went wrong.
   [[noreturn]] void FailStart() const;
 
   QMainWindow& window_;
