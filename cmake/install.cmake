@@ -10,11 +10,13 @@ set(MORVANE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/morvane)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-if(TARGET morvane)
-  install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
-endif()
+install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
 
-foreach(size 16 32 48 64 128 256)
+# The sizes are the game's own list, which the window loads and the art tool draws.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/ui/icon_sizes.h MORVANE_ICON_SIZES REGEX "kIconSizes{")
+string(REGEX MATCH "{[0-9, ]+}" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")
+string(REGEX MATCHALL "[0-9]+" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")
+foreach(size ${MORVANE_ICON_SIZES})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/morvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME morvane.png)

@@ -10,6 +10,24 @@ function(morvane_gtest_folder name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
 
+# A QtTest program, not yet a ctest entry:
+#   morvane_qtest_program(program SOURCES a.cpp b.cpp LIBS morvane_ui)
+function(morvane_qtest_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# A ctest entry TEST that runs PROGRAM offscreen, with the environment entries (NAME=VALUE) given
+# after the timeout in seconds.
+function(morvane_qtest_run test program timeout)
+  add_test(NAME ${test} COMMAND ${program})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARGN}"
+                       TIMEOUT ${timeout})
+endfunction()
+
 # One QtTest program, run offscreen by ctest under the name TEST (the program's name by default).
 #   morvane_qtest(program SOURCES a.cpp b.cpp LIBS morvane_ui [TEST name] [TIMEOUT seconds])
 function(morvane_qtest name)
@@ -20,13 +38,8 @@ function(morvane_qtest name)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
-  add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  add_test(NAME ${arg_TEST} COMMAND ${name})
-  set_tests_properties(${arg_TEST} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                       TIMEOUT ${arg_TIMEOUT})
+  morvane_qtest_program(${name} SOURCES ${arg_SOURCES} LIBS ${arg_LIBS})
+  morvane_qtest_run(${arg_TEST} ${name} ${arg_TIMEOUT})
 endfunction()
 
 # Every *_test.cpp of the folder as a QtTest program of its own, run as PREFIX.<file name>, linked

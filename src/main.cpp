@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "champions/prompter.h"
+#include "champions/settings_store.h"
 #include "ui/accessibility_switch.h"
+#include "ui/board_accessible.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
@@ -11,14 +13,15 @@
 int main(int argc, char* argv[]) {
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Telvik");
-  QApplication::setApplicationName("Morvane");
+  QApplication::setOrganizationName(morvane::kOrganization);
+  QApplication::setApplicationName(morvane::kApplication);
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
+  morvane::InstallBoardAccessibility();
   morvane::AccessibilitySwitch accessibilitySwitch;
   try {
-    TFormMain form;
+    morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);
     form.show();
     return app.exec();

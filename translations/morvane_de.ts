@@ -110,13 +110,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -185,34 +178,6 @@
         <source>&amp;About programm</source>
         <translation>&amp;Über das Programm</translation>
     </message>
-    <message>
-        <source>Game over!</source>
-        <translation>Das Spiel ist aus!</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: it is read-only.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -236,6 +201,47 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Das Spiel ist aus!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -110,13 +110,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -185,34 +178,6 @@
         <source>&amp;About programm</source>
         <translation>&amp;Acerca del programa</translation>
     </message>
-    <message>
-        <source>Game over!</source>
-        <translation>¡Fin de la partida!</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>No se puede leer el archivo de ajustes %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>No se puede escribir el archivo de ajustes %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: it is read-only.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -236,6 +201,47 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>No se puede leer el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>No se puede escribir el archivo de ajustes %1.</translation>
     </message>
 </context>
 <context>

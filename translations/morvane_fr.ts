@@ -110,13 +110,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -185,34 +178,6 @@
         <source>&amp;About programm</source>
         <translation>À &amp;propos du programme</translation>
     </message>
-    <message>
-        <source>Game over!</source>
-        <translation>Partie terminée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Impossible de lire le fichier de réglages %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: it is read-only.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : une autre partie en cours le garde occupé.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -236,6 +201,47 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Partie terminée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Impossible de lire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : une autre partie en cours le garde occupé.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1.</translation>
     </message>
 </context>
 <context>

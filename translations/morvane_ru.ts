@@ -112,13 +112,6 @@
     </message>
 </context>
 <context>
-    <name>TBoardView</name>
-    <message>
-        <source>Board</source>
-        <translation>Доска</translation>
-    </message>
-</context>
-<context>
     <name>TFChampions</name>
     <message>
         <source>Champions</source>
@@ -187,34 +180,6 @@
         <source>&amp;About programm</source>
         <translation>&amp;О программе</translation>
     </message>
-    <message>
-        <source>Game over!</source>
-        <translation>Игра окончена!</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1: it is not a regular file.</source>
-        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Не удаётся прочитать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1.</source>
-        <translation>Не удаётся записать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: it is read-only.</source>
-        <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Не удаётся записать файл настроек %1: другая копия игры держит его занятым.</translation>
-    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -238,6 +203,47 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::GameOver</name>
+    <message>
+        <source>Game over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StoreProblem</name>
+    <message>
+        <source>Cannot read the settings file %1: it is not a regular file.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1.</source>
+        <translation>Не удаётся прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Не удаётся записать файл настроек %1: другая копия игры держит его занятым.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>Не удаётся записать файл настроек %1.</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@ void FitHeaders(QTableWidget& grid) {
 
 TFChampions::TFChampions(SettingsStore& store, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TFChampions>()),
       store_(store) {
   InstallGridAccessibility();

@@ -11,7 +11,7 @@ constexpr std::size_t kMaxRecords = kMaxChampions;
 
 }  // namespace
 
-bool Outranks(const ChampionResult& result, const ChampionResult& record) {
+bool Outranks(const TRecordInfo& result, const TRecordInfo& record) {
   if (result.level != record.level) return result.level > record.level;
   // red1 / (blue1 + 1) > red2 / (blue2 + 1) without division; small ints cannot overflow.
   return int{result.red} * (int{record.blue} + 1) > int{record.red} * (int{result.blue} + 1);
@@ -37,7 +37,7 @@ std::vector<ChampionRecord> WalkRecords(std::span<const std::uint8_t> table) {
   return records;
 }
 
-std::optional<int> RankOf(std::span<const std::uint8_t> table, const ChampionResult& result) {
+std::optional<int> RankOf(std::span<const std::uint8_t> table, const TRecordInfo& result) {
   const auto records = WalkRecords(table);
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (Outranks(result, records[i].result)) return static_cast<int>(i);

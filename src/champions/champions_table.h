@@ -29,31 +29,32 @@ inline constexpr int kMaxNameLength = 24;
 
 using TableBytes = std::vector<std::uint8_t>;
 
-struct ChampionResult {
+// The result of a game against the computer, as the table keeps it.
+struct TRecordInfo {
   std::int8_t red = 0;
   std::int8_t blue = 0;
   std::int8_t level = 0;  // 1 to 7
 
-  bool operator==(const ChampionResult&) const = default;
+  bool operator==(const TRecordInfo&) const = default;
 };
 
 struct ChampionRecord {
   std::string name;  // one byte per character (Latin-1), never a zero byte
-  ChampionResult result;
+  TRecordInfo result;
 
   bool operator==(const ChampionRecord&) const = default;
 };
 
 // Higher level first; within a level the greater red / (blue + 1), compared exactly. An equal
 // ratio does not outrank, so the older record stays in front.
-bool Outranks(const ChampionResult& result, const ChampionResult& record);
+bool Outranks(const TRecordInfo& result, const TRecordInfo& record);
 
 // The whole records of a plain table, in table order, at most ten.
 std::vector<ChampionRecord> WalkRecords(std::span<const std::uint8_t> table);
 
 // The place (0 for first) that the result would take in the table, or nothing when it does not
 // enter the ten best.
-std::optional<int> RankOf(std::span<const std::uint8_t> table, const ChampionResult& result);
+std::optional<int> RankOf(std::span<const std::uint8_t> table, const TRecordInfo& result);
 
 // The table with the record put in its rank and at most ten records kept; nothing when the record
 // does not enter.

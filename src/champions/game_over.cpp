@@ -10,6 +10,10 @@
 
 namespace morvane {
 
+QString GameOverText() {
+  return QCoreApplication::translate("morvane::GameOver", "Game over!");
+}
+
 void RunGameOverAgainstComputer(QWidget* mainWindow, SettingsStore& store, const BoardCells& board,
                                 int level) {
   const PieceCounts counts = CountPieces(board);
@@ -17,8 +21,7 @@ void RunGameOverAgainstComputer(QWidget* mainWindow, SettingsStore& store, const
                          static_cast<std::int8_t>(counts.blue),
                          static_cast<std::int8_t>(level + 1)};
   if (!RankOf(LoadChampions(store).value_or(TableBytes{}), info)) {
-    CurrentPrompter().ShowMessage(mainWindow,
-                                  QCoreApplication::translate("TFormMain", "Game over!"));
+    CurrentPrompter().ShowMessage(mainWindow, GameOverText());
     return;
   }
   int entered = QDialog::Rejected;

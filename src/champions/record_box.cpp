@@ -15,7 +15,7 @@ namespace morvane {
 
 TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TRecordBox>()),
       store_(store),
       info_(info) {

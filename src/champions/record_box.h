@@ -14,9 +14,6 @@ namespace morvane {
 
 class SettingsStore;
 
-// The result of the game that has just ended; level is 1 to 7.
-using TRecordInfo = ChampionResult;
-
 // Accepted once the record is in the stored table (or the table, as another running copy left
 // it, has no room for it any more); rejected on cancel, the close box, or a save the store
 // refused that the player does not try again. Esc does nothing.

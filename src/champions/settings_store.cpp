@@ -22,8 +22,6 @@ namespace morvane {
 
 namespace {
 
-constexpr const char* kOrganization = "Telvik";
-constexpr const char* kApplication = "Morvane";
 // Not QSettings' own "<file>.lock", which it takes inside every sync.
 constexpr const char* kLockSuffix = ".write-lock";
 

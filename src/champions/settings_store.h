@@ -19,6 +19,10 @@
 
 namespace morvane {
 
+// Whose store it is: the names QSettings files it under, which the application gives itself too.
+inline constexpr const char* kOrganization = "Telvik";
+inline constexpr const char* kApplication = "Morvane";
+
 class SettingsStore {
  public:
   // A change waits this long for another copy to finish its own, then is refused.

@@ -6,36 +6,39 @@
 
 namespace morvane {
 
-// In the window's context, where start-up has always shown them.
+// In a context of their own: start-up shows them, and so do the champions dialogs.
 QString StoreProblemText(const SettingsStore& store) {
   const QString file = store.FileName();
   switch (store.LastProblem()) {
     case SettingsStore::Problem::NotAFile:
       return QCoreApplication::translate(
-                 "TFormMain", "Cannot read the settings file %1: it is not a regular file.")
+                 "morvane::StoreProblem",
+                 "Cannot read the settings file %1: it is not a regular file.")
           .arg(file);
     case SettingsStore::Problem::CannotRead:
-      return QCoreApplication::translate("TFormMain", "Cannot read the settings file %1.")
+      return QCoreApplication::translate("morvane::StoreProblem",
+                                         "Cannot read the settings file %1.")
           .arg(file);
     case SettingsStore::Problem::ReadOnly:
-      return QCoreApplication::translate("TFormMain",
+      return QCoreApplication::translate("morvane::StoreProblem",
                                          "Cannot write the settings file %1: it is read-only.")
           .arg(file);
     case SettingsStore::Problem::LockNotAFile:
       return QCoreApplication::translate(
-                 "TFormMain",
+                 "morvane::StoreProblem",
                  "Cannot write the settings file %1: its lock %2 is not a regular file.")
           .arg(file, store.LockFileName());
     case SettingsStore::Problem::Busy:
       return QCoreApplication::translate(
-                 "TFormMain",
+                 "morvane::StoreProblem",
                  "Cannot write the settings file %1: another copy of the game keeps it busy.")
           .arg(file);
     case SettingsStore::Problem::None:
     case SettingsStore::Problem::CannotWrite:
       break;
   }
-  return QCoreApplication::translate("TFormMain", "Cannot write the settings file %1.").arg(file);
+  return QCoreApplication::translate("morvane::StoreProblem", "Cannot write the settings file %1.")
+      .arg(file);
 }
 
 }  // namespace morvane

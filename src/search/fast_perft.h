@@ -6,19 +6,11 @@
 
 #include "game/board.h"
 #include "search/bitboard.h"
+#include "search/moves_bound.h"
 
 namespace morvane {
 
 namespace detail {
-
-// A clone into each cell, and one jump per pair of cells two apart: of such a pair only one cell
-// can hold the mover's piece with the other empty.
-constexpr std::uint64_t MovesBound() {
-  std::uint64_t ends = 0;
-  for (int cell = 0; cell < kCells; ++cell)
-    ends += static_cast<std::uint64_t>(PopCount(kRing2[cell]));
-  return kCells + ends / 2;
-}
 
 constexpr int DeepestSafeDepth(std::uint64_t movesBound) {
   int depth = 0;
@@ -30,10 +22,8 @@ constexpr int DeepestSafeDepth(std::uint64_t movesBound) {
 
 }  // namespace detail
 
-// No position has more legal moves than this.
-inline constexpr std::uint64_t kMovesBound = detail::MovesBound();
 // The deepest perft whose count surely fits the 64 bits it is counted in.
-inline constexpr int kMaxPerftDepth = detail::DeepestSafeDepth(kMovesBound);
+inline constexpr int kMaxPerftDepth = detail::DeepestSafeDepth(kMaxMoves);
 
 std::uint64_t FastPerft(const BoardCells& board, int side, int depth);
 

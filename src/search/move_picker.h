@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/bitboard.h"
+#include "search/moves_bound.h"
 #include "search/neighbour_counts.h"
 
 namespace morvane {
@@ -12,9 +13,6 @@ struct Candidate {
   int from;  // kNoCell for a clone
   int to;    // kNoCell for no move
 };
-
-// A clone and the 16 jumps of the ring two cells away, into each cell.
-constexpr int kMaxMoves = kCells * (1 + 16);
 
 // Hands each move of the position to `tryMove` in the order above until it returns true (the
 // node is done with). `dests`: the empty cells within two cells of `own`; `near`: those next to

@@ -31,6 +31,9 @@ class Search {
   std::uint64_t Nodes = 0;
 
  private:
+  // The root's choice so far.
+  void Record(int source, int to);
+
   const std::atomic<std::uint8_t>& AbortSearch;
 };
 

@@ -7,16 +7,17 @@
 #include "dense_picture.h"
 #include "ui_about_box.h"
 
+namespace morvane {
+
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(306, 82);
   // Not shown yet, the box has no frame of its own to measure: it gets the main window's.
   const QWidget* main = owner->window();
-  move(morvane::CentredOver(main->frameGeometry(), morvane::OuterSize(*this, main)));
-  LogoBitmap = morvane::LoadPicture(":/logo.png");
+  move(CentredOver(main->frameGeometry(), OuterSize(*this, main)));
+  LogoBitmap = LoadPicture(":/logo.png");
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -33,3 +34,5 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
   }
   QDialog::keyPressEvent(event);
 }
+
+}  // namespace morvane

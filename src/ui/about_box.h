@@ -9,6 +9,8 @@ namespace Ui {
 class TAboutBox;
 }
 
+namespace morvane {
+
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -26,3 +28,5 @@ class TAboutBox : public QDialog {
   std::unique_ptr<Ui::TAboutBox> ui_;
   QPixmap LogoBitmap;
 };
+
+}  // namespace morvane

@@ -2,46 +2,42 @@
 
 #include <QWindow>
 
+#include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
 #include "screen_pixels.h"
-#include "tiles.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
 QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String("TBoardView") && object && object->isWidgetType())
-    return new BoardAccessible(static_cast<TBoardView*>(object));
+  if (className == QLatin1String(BoardView::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new BoardAccessible(static_cast<BoardView*>(object));
   return nullptr;
 }
 
-QRect CellOnScreen(const TBoardView& board, int cell) {
-  const QPoint corner(kTileSize * ColOf(cell), kTileSize * RowOf(cell));
-  return ToScreenPixels(board, QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize)));
+QRect CellOnScreen(const BoardView& board, int cell) {
+  const QRect square = CellSquare(cell);
+  return ToScreenPixels(board, QRect(board.mapToGlobal(square.topLeft()), square.size()));
 }
 
 }  // namespace
 
 void InstallBoardAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeBoardInterface);
-    return true;
-  }();
-  (void)installed;
+  QAccessible::installFactory(MakeBoardInterface);
 }
 
-BoardAccessible::BoardAccessible(TBoardView* board)
-    : QAccessibleWidget(board, QAccessible::Table) {}
+BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : cellIds_)
     if (id) QAccessible::deleteAccessibleInterface(id);
 }
 
-TBoardView* BoardAccessible::Board() const {
-  return static_cast<TBoardView*>(widget());
+BoardView* BoardAccessible::Board() const {
+  return static_cast<BoardView*>(widget());
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
@@ -64,8 +60,8 @@ QRect BoardAccessible::rect() const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPoint at = Board()->mapFromGlobal(FromScreenPixels(*Board(), QPoint(x, y)));
-  if (!Board()->rect().contains(at)) return nullptr;
-  return child(CellIndex(at.y() / kTileSize, at.x() / kTileSize));
+  const int cell = CellOfBoardPoint(at);
+  return cell == kNoCell ? nullptr : child(cell);
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
@@ -100,8 +96,7 @@ QString BoardAccessible::rowDescription(int row) const {
   return QString::number(row + 1);
 }
 
-BoardCellAccessible::BoardCellAccessible(TBoardView* board, int cell)
-    : board_(board), cell_(cell) {}
+BoardCellAccessible::BoardCellAccessible(BoardView* board, int cell) : board_(board), cell_(cell) {}
 
 QWindow* BoardCellAccessible::window() const {
   return board_ ? board_->window()->windowHandle() : nullptr;
@@ -150,3 +145,5 @@ void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 bool BoardCellAccessible::isSelected() const {
   return board_ && board_->Game() && board_->Game()->Selected == cell_;
 }
+
+}  // namespace morvane

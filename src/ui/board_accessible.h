@@ -8,20 +8,23 @@
 
 #include "game/board.h"
 
-class TBoardView;
+namespace morvane {
 
-// Lets Qt build the board's interface below; safe to call more than once.
+class BoardView;
+
+// Lets Qt build the board's interface below: main and the window tests call it before the first
+// window. Qt keeps one copy of a factory, however often it is installed.
 void InstallBoardAccessibility();
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit BoardAccessible(TBoardView* board);
+  explicit BoardAccessible(BoardView* board);
   ~BoardAccessible() override;
 
-  TBoardView* Board() const;
+  BoardView* Board() const;
 
   QAccessible::Role role() const override { return QAccessible::Table; }
-  int childCount() const override { return morvane::kCells; }
+  int childCount() const override { return kCells; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   // In the screen's pixels, as the cells' places are.
@@ -39,8 +42,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QString rowDescription(int row) const override;
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return morvane::kSize; }
-  int rowCount() const override { return morvane::kSize; }
+  int columnCount() const override { return kSize; }
+  int rowCount() const override { return kSize; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -54,12 +57,12 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 
  private:
   // Made on first use and registered with Qt, which hands out their ids; deleted with the board.
-  mutable std::array<QAccessible::Id, morvane::kCells> cellIds_{};
+  mutable std::array<QAccessible::Id, kCells> cellIds_{};
 };
 
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  BoardCellAccessible(TBoardView* board, int cell);
+  BoardCellAccessible(BoardView* board, int cell);
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -79,13 +82,15 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
   bool isSelected() const override;
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return morvane::ColOf(cell_); }
-  int rowIndex() const override { return morvane::RowOf(cell_); }
+  int columnIndex() const override { return ColOf(cell_); }
+  int rowIndex() const override { return RowOf(cell_); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  QPointer<TBoardView> board_;
+  QPointer<BoardView> board_;
   int cell_;
 };
+
+}  // namespace morvane

@@ -1,23 +1,19 @@
-// The board and the scores. Tiles go into canvas_ and are shown at once; the board's paint event
-// copies.
+#include "board_drawing.h"
+
+#include <QLabel>
 #include <QPainter>
 
+#include "board_announcements.h"
+#include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
-#include "main_form.h"
-#include "tiles.h"
-#include "ui_main_form.h"
+#include "dense_picture.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
-const QRect kBoardRect(kBoardLeft, kBoardTop, kTileSize* kSize, kTileSize* kSize);
-
-QRect CellRect(int cell) {
-  return QRect(kBoardLeft + kTileSize * ColOf(cell), kBoardTop + kTileSize * RowOf(cell), kTileSize,
-               kTileSize);
-}
+constexpr QSize kClientSize(402, 282);
 
 void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
   // The source rectangle is in the strip's own pixels, which are doubled on a dense screen.
@@ -28,38 +24,54 @@ void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
 
 }  // namespace
 
-void TFormMain::DrawTile(int tile, int cell) {
+BoardDrawing::BoardDrawing(const GameState& state, QWidget& window, BoardView& board,
+                           QLabel& redScore, QLabel& blueScore, BoardAnnouncements& announcements)
+    : state_(state),
+      board_(board),
+      redScore_(redScore),
+      blueScore_(blueScore),
+      announcements_(announcements),
+      SpriteBitmap(LoadPicture(":/pict.png")) {
+  const qreal ratio = window.devicePixelRatioF();
+  canvas_ = QPixmap(kClientSize * ratio);
+  canvas_.setDevicePixelRatio(ratio);
+  canvas_.fill(Qt::transparent);
+}
+
+void BoardDrawing::DrawTile(int tile, int cell) {
   if (cell < 0 || cell >= kCells) return;
   {
     QPainter painter(&canvas_);
     CopyTile(painter, SpriteBitmap, tile, cell);
   }
-  ui_->Board->RepaintArea(CellRect(cell));
+  board_.RepaintArea(CellRect(cell));
 }
 
-void TFormMain::DrawBoard() {
+void BoardDrawing::DrawBoard() {
   {
     QPainter painter(&canvas_);
     for (int cell = 0; cell < kCells; ++cell)
       CopyTile(painter, SpriteBitmap, TileOfCell(state_.Board[cell], cell == state_.Selected),
                cell);
   }
-  ui_->Board->RepaintArea(kBoardRect);
-  ui_->Board->AnnounceSelection();
+  board_.RepaintArea(BoardRect());
+  announcements_.AnnounceSelection();
 }
 
-void TFormMain::UpdateScores() {
+void BoardDrawing::UpdateScores() {
   const PieceCounts counts = CountPieces(state_.Board);
   ShowScores(counts.red, counts.blue);
 }
 
-void TFormMain::ShowScores(int red, int blue) {
-  ui_->LRedRat->setText(QString::number(red));
-  ui_->LBlueRat->setText(QString::number(blue));
+void BoardDrawing::ShowScores(int red, int blue) {
+  redScore_.setText(QString::number(red));
+  blueScore_.setText(QString::number(blue));
   // A bare number means nothing to a screen reader's listener; an unchanged one is not news.
-  const auto name = [](QLabel* label, const QString& text) {
-    if (label->accessibleName() != text) label->setAccessibleName(text);
+  const auto name = [](QLabel& label, const QString& text) {
+    if (label.accessibleName() != text) label.setAccessibleName(text);
   };
-  name(ui_->LRedRat, BoardTexts::Score(kRed, red));
-  name(ui_->LBlueRat, BoardTexts::Score(kBlue, blue));
+  name(redScore_, BoardTexts::Score(kRed, red));
+  name(blueScore_, BoardTexts::Score(kBlue, blue));
 }
+
+}  // namespace morvane

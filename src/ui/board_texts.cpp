@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "game/rules.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
@@ -102,3 +102,5 @@ MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint
   if (answerDue && move) return {description, BoardTexts::Move(*move)};
   return {description, description + ' ' + BoardTexts::Scores(counts.red, counts.blue)};
 }
+
+}  // namespace morvane

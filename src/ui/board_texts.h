@@ -9,6 +9,8 @@
 
 #include "game/move_summary.h"
 
+namespace morvane {
+
 class BoardTexts {
   Q_DECLARE_TR_FUNCTIONS(BoardTexts)
 
@@ -19,16 +21,16 @@ class BoardTexts {
   // "select", "clone here", "jump here" or "no move"; on the selected piece "drop the selection".
   static QString Click(std::uint8_t action, bool onSelected = false);
   // "Blue jumped from e2 to c3 and turned 3 pieces. Red to move."
-  static QString AfterMove(const std::optional<morvane::MoveSummary>& move, std::uint8_t turn);
+  static QString AfterMove(const std::optional<MoveSummary>& move, std::uint8_t turn);
   // The same news when the side to move is stuck: "... Game over. Red 30, Blue 19."
-  static QString AfterLastMove(const std::optional<morvane::MoveSummary>& move, int red, int blue);
+  static QString AfterLastMove(const std::optional<MoveSummary>& move, int red, int blue);
   static QString NewGame(std::uint8_t turn);
   // "Red 3, Blue 4.", spoken after each move.
   static QString Scores(int red, int blue);
   // "Game over. Red 30, Blue 19."
   static QString GameOver(int red, int blue);
   // "Red cloned to b1 and turned 1 piece."
-  static QString Move(const morvane::MoveSummary& move);
+  static QString Move(const MoveSummary& move);
   // What the selection's end is spoken as.
   static QString Unselected();
   // "Red: 2", for the score labels.
@@ -42,5 +44,7 @@ struct MoveNews {
   QString description;
   QString spoken;
 };
-MoveNews NewsOfMove(const morvane::BoardCells& before, const morvane::BoardCells& after,
-                    std::uint8_t turn, bool answerDue);
+MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint8_t turn,
+                    bool answerDue);
+
+}  // namespace morvane

@@ -1,14 +1,12 @@
 #include "board_view.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "board_accessible.h"
-#include "tiles.h"
+#include "board_geometry.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
@@ -19,10 +17,6 @@ constexpr int kFrameLine = 1;
 constexpr int kFrameBand = 3;
 const QColor kFrameDark(20, 20, 20);
 const QColor kFrameLight(255, 214, 0);
-
-QRect CellSquare(int cell) {
-  return QRect(kTileSize * ColOf(cell), kTileSize * RowOf(cell), kTileSize, kTileSize);
-}
 
 // Fills a ring `width` pixels wide just inside `outer`.
 void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
@@ -44,33 +38,31 @@ void DrawKeyFrame(QPainter& painter, int cell) {
 
 }  // namespace
 
-TBoardView::TBoardView(QWidget* parent) : TMouseArea(parent) {
-  InstallBoardAccessibility();
+BoardView::BoardView(QWidget* parent) : MouseArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAccessibleName(tr("Board"));
 }
 
-void TBoardView::Attach(const QPixmap* canvas, const GameState* state, ClickAction clickAction) {
+void BoardView::Attach(const QPixmap* canvas, const GameState* state, ClickAction clickAction) {
   canvas_ = canvas;
   state_ = state;
   clickAction_ = std::move(clickAction);
-  announced_ = state_->Board;
 }
 
-std::uint8_t TBoardView::ClickActionAt(int cell) const {
+std::uint8_t BoardView::ClickActionAt(int cell) const {
   return clickAction_ ? clickAction_(cell) : std::uint8_t{haNone};
 }
 
-void TBoardView::RepaintArea(const QRect& area) {
+void BoardView::RepaintArea(const QRect& area) {
   repaint(area.translated(-pos()));
 }
 
-void TBoardView::RepaintCell(int cell) {
+void BoardView::RepaintCell(int cell) {
   repaint(CellSquare(cell));
 }
 
-void TBoardView::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent* event) {
   if (!canvas_) return;
   const QRect area = event->rect() & rect();
   if (area.isEmpty()) return;
@@ -83,7 +75,7 @@ void TBoardView::paintEvent(QPaintEvent* event) {
   if (keyFrameShown_ && area.intersects(CellSquare(keyCell_))) DrawKeyFrame(painter, keyCell_);
 }
 
-void TBoardView::MoveKeyCell(int rows, int cols) {
+void BoardView::MoveKeyCell(int rows, int cols) {
   const int row = std::clamp(RowOf(keyCell_) + rows, 0, kSize - 1);
   const int col = std::clamp(ColOf(keyCell_) + cols, 0, kSize - 1);
   const int cell = CellIndex(row, col);
@@ -94,24 +86,24 @@ void TBoardView::MoveKeyCell(int rows, int cols) {
     if (keyFrameShown_) RepaintCell(old);
   }
   ShowKeyFrame();
-  if (moved) AnnounceFocus();
+  if (moved) emit KeyCellMoved();
 }
 
-void TBoardView::ShowKeyFrame() {
+void BoardView::ShowKeyFrame() {
   keyFrameShown_ = true;
   RepaintCell(keyCell_);
 }
 
-void TBoardView::HideKeyFrame() {
+void BoardView::HideKeyFrame() {
   if (!keyFrameShown_) return;
   keyFrameShown_ = false;
   RepaintCell(keyCell_);
 }
 
-void TBoardView::keyPressEvent(QKeyEvent* event) {
+void BoardView::keyPressEvent(QKeyEvent* event) {
   // With a modifier held a key belongs to the menu's short-cuts, not to the board.
   if (event->modifiers() & ~Qt::KeypadModifier) {
-    TMouseArea::keyPressEvent(event);
+    MouseArea::keyPressEvent(event);
     return;
   }
   switch (event->key()) {
@@ -136,53 +128,13 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
       emit EscapePressed();
       break;
     default:
-      TMouseArea::keyPressEvent(event);
+      MouseArea::keyPressEvent(event);
   }
 }
 
-void TBoardView::focusInEvent(QFocusEvent* event) {
-  TMouseArea::focusInEvent(event);
-  // The window's own focus event for the board comes after this one; the cell's comes last.
-  QMetaObject::invokeMethod(this, &TBoardView::AnnounceFocus, Qt::QueuedConnection);
+void BoardView::focusInEvent(QFocusEvent* event) {
+  MouseArea::focusInEvent(event);
+  emit FocusEntered();
 }
 
-void TBoardView::AnnounceFocus() {
-  if (!hasFocus()) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(keyCell_);
-  QAccessible::updateAccessibility(&event);
-}
-
-void TBoardView::AnnounceSelection() {
-  if (!state_ || state_->Selected == announcedSelection_) return;
-  QAccessible::State selected;
-  selected.selected = true;
-  for (int cell : {announcedSelection_, int(state_->Selected)}) {
-    if (cell < 0 || cell >= kCells) continue;
-    QAccessibleStateChangeEvent event(this, selected);
-    event.setChild(cell);
-    QAccessible::updateAccessibility(&event);
-    // Qt's AT-SPI bridge tells a reader of the cell's new state from these, not from the above.
-    QAccessibleEvent change(
-        this, cell == state_->Selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-    change.setChild(cell);
-    QAccessible::updateAccessibility(&change);
-    // The selected piece's name says so.
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    renamed.setChild(cell);
-    QAccessible::updateAccessibility(&renamed);
-  }
-  announcedSelection_ = state_->Selected;
-}
-
-void TBoardView::Announce(const QString& description) {
-  if (!state_) return;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (state_->Board[cell] == announced_[cell]) continue;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(cell);
-    QAccessible::updateAccessibility(&event);
-  }
-  announced_ = state_->Board;
-  setAccessibleDescription(description);
-}
+}  // namespace morvane

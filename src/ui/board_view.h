@@ -1,27 +1,28 @@
-// The board: shows its part of the window's back buffer, takes the pointer and the keys, keeps the
-// keyboard cursor and answers for the board to assistive technology.
+// The board: shows its part of the window's back buffer, takes the pointer and the keys and keeps
+// the keyboard cursor. Assistive technology reads it through board_accessible.h.
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 #include <cstdint>
 #include <functional>
 
 #include "game/game_state.h"
 #include "mouse_area.h"
 
-class TBoardView : public TMouseArea {
+namespace morvane {
+
+class BoardView : public MouseArea {
   Q_OBJECT
 
  public:
   // What a left click on a cell would do now, haNone while input is not live.
   using ClickAction = std::function<std::uint8_t(int cell)>;
 
-  explicit TBoardView(QWidget* parent = nullptr);
+  explicit BoardView(QWidget* parent = nullptr);
 
   // The back buffer covers the whole client area; the board shows the part under itself.
-  void Attach(const QPixmap* canvas, const morvane::GameState* state, ClickAction clickAction);
-  const morvane::GameState* Game() const { return state_; }
+  void Attach(const QPixmap* canvas, const GameState* state, ClickAction clickAction);
+  const GameState* Game() const { return state_; }
   std::uint8_t ClickActionAt(int cell) const;
 
   // Repaints a rectangle given in the client area's coordinates.
@@ -34,17 +35,13 @@ class TBoardView : public TMouseArea {
   void ShowKeyFrame();
   void HideKeyFrame();
 
-  // Tells assistive technology what changed since the last call: the cells whose content did
-  // and the board's new description.
-  void Announce(const QString& description);
-  const morvane::BoardCells& Announced() const { return announced_; }
-  // Tells assistive technology of a cell selected or no longer selected since the last call.
-  void AnnounceSelection();
-
  signals:
   void ArrowPressed(int rows, int cols);
   void ActivatePressed();
   void EscapePressed();
+  // The keyboard cursor went to another cell.
+  void KeyCellMoved();
+  void FocusEntered();
 
  protected:
   QPoint Origin() const override { return pos(); }
@@ -54,13 +51,12 @@ class TBoardView : public TMouseArea {
 
  private:
   void RepaintCell(int cell);
-  void AnnounceFocus();
 
   const QPixmap* canvas_ = nullptr;
-  const morvane::GameState* state_ = nullptr;
+  const GameState* state_ = nullptr;
   ClickAction clickAction_;
   int keyCell_ = 0;
   bool keyFrameShown_ = false;
-  morvane::BoardCells announced_{};  // what assistive technology was last told
-  int announcedSelection_ = morvane::kNoCell;
 };
+
+}  // namespace morvane

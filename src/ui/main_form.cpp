@@ -7,28 +7,43 @@
 #include <QLayout>
 #include <algorithm>
 
-#include "animation.h"
+#include "board_announcements.h"
+#include "board_drawing.h"
 #include "board_view.h"
 #include "cursor_table.h"
-#include "dense_picture.h"
+#include "icon_sizes.h"
+#include "key_input.h"
 #include "menu_accessible.h"
+#include "mouse_area.h"
+#include "pointer_input.h"
 #include "spoken_news.h"
 #include "ui_main_form.h"
+#include "window_settings.h"
 
-namespace {
+// The resources live in a static library; this keeps the linker from dropping them. The macro
+// works only outside a namespace.
+static void InitResources() {
+  Q_INIT_RESOURCE(morvane);
+}
 
-constexpr QSize kClientSize(402, 282);
-
-}  // namespace
+namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
-  news_ = std::make_unique<TSpokenNews>(this);
-  CreateWorker();
+  news_ = std::make_unique<SpokenNews>(this);
+  const PlayOptions options(*ui_->M2Players, *ui_->MQuickPlay);
+  turns_ = std::make_unique<TurnSequence>(static_cast<Screen&>(*this), options, *this, store_);
   SetUpWindow();
   ConnectMenu();
   LoadResources();
+  announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
+  drawing_ = std::make_unique<BoardDrawing>(turns_->State(), *this, *ui_->Board, *ui_->LRedRat,
+                                            *ui_->LBlueRat, *announcements_);
+  pointer_ =
+      std::make_unique<PointerInput>(*turns_, options, *drawing_, *ui_->Board, *ui_->ClientArea);
+  keys_ = std::make_unique<KeyInput>(*pointer_, *ui_->Board, *announcements_);
   ConnectBoard();
+  settings_ = std::make_unique<WindowSettings>(*this, store_);
   RestoreSettings();
   // The first game, once the worker, the pictures and the settings it draws with exist.
   MNewClick();
@@ -42,14 +57,14 @@ QWidget* TFormMain::ClientArea() const {
   return ui_->ClientArea;
 }
 
-TBoardView* TFormMain::Board() const {
+BoardView* TFormMain::BoardWidget() const {
   return ui_->Board;
 }
 
 void TFormMain::SetUpWindow() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // Pixel sizes, as the layout is in pixels; the family falls back where it is not installed.
@@ -68,9 +83,6 @@ void TFormMain::SetUpWindow() {
   // board, whatever cell its coordinates would fall in.
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
-  timer_.setObjectName("Timer");
-  timer_.setInterval(morvane::kMovePeriod);
-  connect(&timer_, &QTimer::timeout, this, &TFormMain::TimerTick);
   adjustSize();
 }
 
@@ -112,19 +124,46 @@ void TFormMain::ConnectMenu() {
 }
 
 void TFormMain::LoadResources() {
-  // The resources live in a static library; this keeps the linker from dropping them.
-  Q_INIT_RESOURCE(morvane);
-  SpriteBitmap = morvane::LoadPicture(":/pict.png");
-  const qreal ratio = devicePixelRatioF();
-  canvas_ = QPixmap(kClientSize * ratio);
-  canvas_.setDevicePixelRatio(ratio);
-  canvas_.fill(Qt::transparent);
-  morvane::LoadBoardCursors();
+  InitResources();
+  LoadBoardCursors();
   QIcon icon(":/icon.png");
-  for (int size : {16, 32, 48, 64, 128, 256})
+  for (int size : kIconSizes)
     icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
   setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
+}
+
+// The board and the client area around it report the pointer in the client area's pixels.
+void TFormMain::ConnectBoard() {
+  BoardView& board = *ui_->Board;
+  board.Attach(&drawing_->Canvas(), &turns_->State(),
+               [this](int cell) { return pointer_->ClickActionAt(cell); });
+  for (MouseArea* area :
+       {static_cast<MouseArea*>(ui_->ClientArea), static_cast<MouseArea*>(&board)}) {
+    connect(area, &MouseArea::MouseMoved, this, [this](QPoint at) {
+      if (!closed_) FormMouseMove(at.x(), at.y());
+    });
+    connect(area, &MouseArea::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
+      if (!closed_) FormMouseDown(button, at.x(), at.y());
+    });
+    connect(area, &MouseArea::MouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
+      if (closed_) return;
+      FormMouseUp(button, at.x(), at.y());
+      announcements_->AnnounceSelection();
+    });
+  }
+  connect(&board, &BoardView::ArrowPressed, this,
+          [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
+  connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
+  connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
+  board.setFocus();
+}
+
+void TFormMain::RestoreSettings() {
+  const SavedOptions saved = settings_->Restore();
+  turns_->State().Level = static_cast<std::uint8_t>(saved.level);
+  ui_->MQuickPlay->setChecked(saved.quick);
+  ui_->MLevel->actions()[saved.level]->setChecked(true);
 }
 
 bool TFormMain::TwoPlayers() const {
@@ -133,6 +172,77 @@ bool TFormMain::TwoPlayers() const {
 
 bool TFormMain::QuickPlay() const {
   return ui_->MQuickPlay->isChecked();
+}
+
+void TFormMain::DrawTile(int tile, int cell) {
+  drawing_->DrawTile(tile, cell);
+}
+
+void TFormMain::DrawBoard() {
+  drawing_->DrawBoard();
+}
+
+void TFormMain::UpdateScores() {
+  drawing_->UpdateScores();
+}
+
+void TFormMain::ShowScores(int red, int blue) {
+  drawing_->ShowScores(red, blue);
+}
+
+void TFormMain::MoveShown() {
+  announcements_->AnnounceMove(!TwoPlayers() && State().ComputerDue == 1);
+  pointer_->RefreshHover();
+}
+
+void TFormMain::NewGameShown() {
+  announcements_->AnnounceNewGame();
+  pointer_->NewGameSetUp();
+}
+
+void TFormMain::UpdateHover(int x, int y) {
+  pointer_->UpdateHover(x, y);
+}
+
+void TFormMain::RefreshHover() {
+  pointer_->RefreshHover();
+}
+
+void TFormMain::FormMouseMove(int x, int y) {
+  pointer_->FormMouseMove(x, y);
+}
+
+void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
+  pointer_->FormMouseDown(button, x, y);
+}
+
+void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
+  pointer_->FormMouseUp(button, x, y);
+}
+
+void TFormMain::TimerTick() {
+  turns_->TimerTick();
+}
+
+void TFormMain::FinishMove() {
+  turns_->FinishMove();
+}
+
+void TFormMain::CheckGameOver() {
+  turns_->CheckGameOver();
+}
+
+void TFormMain::NewGame() {
+  turns_->NewGame();
+}
+
+void TFormMain::SearchDone(const SearchOutcome& outcome) {
+  turns_->SearchDone(outcome);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  settings_->WindowShown();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -144,8 +254,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::FormClose() {
   if (closed_) return;
   closed_ = true;
-  timer_.stop();
-  SaveSettings();
-  // Returns at once in every state of the worker; nothing is posted after it.
-  worker_->Stop();
+  turns_->Timer().stop();
+  settings_->Save(turns_->State().Level, QuickPlay());
+  turns_->Stop();
 }
+
+}  // namespace morvane

@@ -7,6 +7,8 @@
 
 #include "screen_pixels.h"
 
+namespace morvane {
+
 namespace {
 
 QAccessibleInterface* MakeMenuInterface(const QString& className, QObject* object) {
@@ -153,3 +155,5 @@ QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) 
   if (!actionNames().contains(actionName) || action_->shortcut().isEmpty()) return {};
   return {QStringLiteral(";;") + action_->shortcut().toString(QKeySequence::NativeText)};
 }
+
+}  // namespace morvane

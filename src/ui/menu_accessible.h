@@ -9,6 +9,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+namespace morvane {
+
 // Lets Qt build the interface below for every item of a popup menu; safe to call more than once.
 void InstallMenuAccessibility();
 // Names each popup of the bar by its title, so that a reader says which menu it is in; installs
@@ -62,3 +64,5 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   QPointer<QMenu> menu_;
   QPointer<QAction> action_;
 };
+
+}  // namespace morvane

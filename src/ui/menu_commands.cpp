@@ -1,18 +1,21 @@
-// The commands of the menu bar.
+// The commands of the menu bar. A new game shows its own pointer; a dialog that closes leaves the
+// pointer where it was, over a board that may have changed.
 #include "about_box.h"
 #include "champions/champions_dialog.h"
 #include "champions/prompter.h"
 #include "main_form.h"
+#include "pointer_input.h"
 #include "ui_main_form.h"
+
+namespace morvane {
 
 void TFormMain::MNewClick() {
   NewGame();
-  ReevaluatePointer();
 }
 
 void TFormMain::MCampionsClick() {
   ShowChampions(this, store_);
-  ReevaluatePointer();
+  pointer_->ReevaluatePointer();
 }
 
 void TFormMain::MExitClick() {
@@ -26,19 +29,19 @@ void TFormMain::MTypeClick(QAction* sender) {
   NewGame();
   sender->setChecked(true);
   modeChecked_ = sender;
-  ReevaluatePointer();
 }
 
 void TFormMain::MLevelClick(QAction* sender) {
   const int level = static_cast<int>(ui_->MLevel->actions().indexOf(sender));
-  if (level < 0 || level == state_.Level) return;
-  state_.Level = static_cast<std::uint8_t>(level);
+  if (level < 0 || level == State().Level) return;
+  State().Level = static_cast<std::uint8_t>(level);
   NewGame();
-  ReevaluatePointer();
 }
 
 void TFormMain::MAboutClick() {
   TAboutBox box(this);
-  morvane::CurrentPrompter().Exec(box);
-  ReevaluatePointer();
+  CurrentPrompter().Exec(box);
+  pointer_->ReevaluatePointer();
 }
+
+}  // namespace morvane

@@ -2,24 +2,28 @@
 
 #include <QMouseEvent>
 
-TMouseArea::TMouseArea(QWidget* parent) : QWidget(parent) {}
+namespace morvane {
 
-QPoint TMouseArea::InClientArea(const QMouseEvent* event) const {
+MouseArea::MouseArea(QWidget* parent) : QWidget(parent) {}
+
+QPoint MouseArea::InClientArea(const QMouseEvent* event) const {
   return event->position().toPoint() + Origin();
 }
 
-void TMouseArea::mouseMoveEvent(QMouseEvent* event) {
+void MouseArea::mouseMoveEvent(QMouseEvent* event) {
   emit MouseMoved(InClientArea(event));
 }
 
-void TMouseArea::mousePressEvent(QMouseEvent* event) {
+void MouseArea::mousePressEvent(QMouseEvent* event) {
   emit MousePressed(event->button(), InClientArea(event));
 }
 
-void TMouseArea::mouseDoubleClickEvent(QMouseEvent* event) {
+void MouseArea::mouseDoubleClickEvent(QMouseEvent* event) {
   emit MousePressed(event->button(), InClientArea(event));
 }
 
-void TMouseArea::mouseReleaseEvent(QMouseEvent* event) {
+void MouseArea::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseReleased(event->button(), InClientArea(event));
 }
+
+}  // namespace morvane

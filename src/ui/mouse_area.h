@@ -5,11 +5,13 @@
 #include <QPoint>
 #include <QWidget>
 
-class TMouseArea : public QWidget {
+namespace morvane {
+
+class MouseArea : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMouseArea(QWidget* parent = nullptr);
+  explicit MouseArea(QWidget* parent = nullptr);
 
  signals:
   void MouseMoved(QPoint at);
@@ -31,9 +33,11 @@ class TMouseArea : public QWidget {
 };
 
 // The window's client area: the score panel and the board inside it.
-class TClientArea : public TMouseArea {
+class ClientAreaWidget : public MouseArea {
   Q_OBJECT
 
  public:
-  using TMouseArea::TMouseArea;
+  using MouseArea::MouseArea;
 };
+
+}  // namespace morvane

@@ -1,16 +1,18 @@
-// The mouse: the cursor shows what a left click on the cell under it would do, and a click does it.
+#include "pointer_input.h"
+
 #include <QCursor>
-#include <cstdlib>
+#include <QWidget>
 #include <utility>
 
 #include "animation.h"
+#include "board_drawing.h"
+#include "board_geometry.h"
 #include "board_view.h"
 #include "cursor_table.h"
 #include "game/rules.h"
-#include "main_form.h"
-#include "tiles.h"
+#include "turn_sequence.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
@@ -32,28 +34,29 @@ Hover HoverOver(const GameState& state, int cell) {
 
 }  // namespace
 
-int TFormMain::CellAt(int x, int y) {
-  if (x < kBoardLeft || x >= kBoardLeft + kTileSize * kSize || y < kBoardTop ||
-      y >= kBoardTop + kTileSize * kSize)
-    return kNoCell;
-  return CellIndex((y - kBoardTop) / kTileSize, (x - kBoardLeft) / kTileSize);
+PointerInput::PointerInput(TurnSequence& turns, PlayOptions options, BoardDrawing& drawing,
+                           BoardView& board, QWidget& clientArea)
+    : turns_(turns),
+      state_(turns.State()),
+      options_(options),
+      drawing_(drawing),
+      board_(board),
+      clientArea_(clientArea) {}
+
+bool PointerInput::InputLive() const {
+  return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || options_.TwoPlayers());
 }
 
-// Input is live while no move is shown and the side to move is a person.
-bool TFormMain::InputLive() const {
-  return state_.AnimStep == kAnimIdle && (state_.Turn == kRed || TwoPlayers());
-}
-
-std::uint8_t TFormMain::ClickActionAt(int cell) const {
+std::uint8_t PointerInput::ClickActionAt(int cell) const {
   if (!InputLive() || cell < 0 || cell >= kCells) return haNone;
   return HoverOver(state_, cell).action;
 }
 
-void TFormMain::SetCursorEntry(int index) {
-  ClientArea()->setCursor(CursorAt(index));
+void PointerInput::SetCursorEntry(int index) {
+  clientArea_.setCursor(CursorAt(index));
 }
 
-void TFormMain::UpdateHover(int x, int y) {
+void PointerInput::UpdateHover(int x, int y) {
   if (!InputLive()) return;
   const int cell = CellAt(x, y);
   hoverCell_ = cell;
@@ -67,24 +70,34 @@ void TFormMain::UpdateHover(int x, int y) {
   state_.HoverAction = hover.action;
 }
 
-void TFormMain::RefreshHover() {
-  const QPoint at = ClientArea()->mapFromGlobal(QCursor::pos());
+void PointerInput::RefreshHover() {
+  const QPoint at = clientArea_.mapFromGlobal(QCursor::pos());
   UpdateHover(at.x(), at.y());
 }
 
 // While an aborted search unwinds the old position is still on the board: nothing is offered
 // until SearchDone has set up the new game and asks again.
-void TFormMain::ReevaluatePointer() {
-  if (isVisible() && !searching_) RefreshHover();
+void PointerInput::ReevaluatePointer() {
+  if (clientArea_.isVisible() && !turns_.Searching()) RefreshHover();
 }
 
-void TFormMain::FormMouseMove(int x, int y) {
+// A click before the pointer moves again does nothing, and the cursor says so: haNone's shape, not
+// what the cell under it would offer, nor the hourglass of a move the new game threw away.
+void PointerInput::NewGameSetUp() {
+  pressCell_ = kNoCell;
+  hoverCell_ = kNoCell;
+  if (!clientArea_.isVisible()) return;
+  const QPoint at = clientArea_.mapFromGlobal(QCursor::pos());
+  SetCursorEntry(CellAt(at.x(), at.y()) == kNoCell ? crArrow : crStop);
+}
+
+void PointerInput::FormMouseMove(int x, int y) {
   // The pointer over the board takes over from the keys.
-  if (CellAt(x, y) != kNoCell) Board()->HideKeyFrame();
+  if (CellAt(x, y) != kNoCell) board_.HideKeyFrame();
   UpdateHover(x, y);
 }
 
-void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void PointerInput::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (!InputLive() || button != Qt::LeftButton) return;
   state_.FromCell = static_cast<std::int8_t>(CellAt(x, y));
   pressCell_ = state_.FromCell;
@@ -94,18 +107,18 @@ void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (state_.FromCell != hoverCell_) state_.HoverAction = haNone;
   if (state_.HoverAction != haSelect) return;
   // Shows in advance the selection that a release on this cell makes.
-  DrawTile(TileOfCell(state_.Board[state_.FromCell], true), state_.FromCell);
+  drawing_.DrawTile(TileOfCell(state_.Board[state_.FromCell], true), state_.FromCell);
   if (state_.Selected != kNoCell)
-    DrawTile(TileOfCell(state_.Board[state_.Selected], false), state_.Selected);
+    drawing_.DrawTile(TileOfCell(state_.Board[state_.Selected], false), state_.Selected);
 }
 
-void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
+void PointerInput::FormMouseUp(Qt::MouseButton button, int x, int y) {
   if (!InputLive()) return;
   if (button == Qt::RightButton) {
     if (state_.Selected != kNoCell) {
       state_.Selected = kNoCell;
       RefreshHover();
-      DrawBoard();
+      drawing_.DrawBoard();
     }
     return;
   }
@@ -116,7 +129,7 @@ void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
   const int pressed = std::exchange(pressCell_, kNoCell);
   if (cell == kNoCell || cell != state_.FromCell || cell != pressed) {
     RefreshHover();
-    DrawBoard();
+    drawing_.DrawBoard();
     return;
   }
   switch (state_.HoverAction) {
@@ -136,14 +149,16 @@ void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
   }
 }
 
-void TFormMain::PlaceMove() {
+void PointerInput::PlaceMove() {
   state_.ToCell = state_.FromCell;
   state_.Board[state_.ToCell] = state_.Turn;
   state_.HoverAction = haNone;
-  DrawBoard();
+  drawing_.DrawBoard();
   state_.Turn = static_cast<std::uint8_t>(OtherSide(state_.Turn));
   SetCursorEntry(crHourGlass);
-  state_.AnimStep = QuickPlay() ? kAnimCapturesDue : kAnimMovePlaced;
+  state_.AnimStep = options_.QuickPlay() ? kAnimCapturesDue : kAnimMovePlaced;
   state_.ComputerDue = 1;
-  timer_.start();
+  turns_.HandOff();
 }
+
+}  // namespace morvane

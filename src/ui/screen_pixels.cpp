@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace morvane {
+
 QRect ToScreenPixels(const QWidget& widget, const QRect& place) {
   const QWindow* window = widget.window()->windowHandle();
   return window ? QHighDpi::toNativeGlobalPosition(place, window) : place;
@@ -13,3 +15,5 @@ QPoint FromScreenPixels(const QWidget& widget, const QPoint& at) {
   const QWindow* window = widget.window()->windowHandle();
   return window ? QHighDpi::fromNativeGlobalPosition(at, window) : at;
 }
+
+}  // namespace morvane

@@ -8,7 +8,11 @@
 
 class QWidget;
 
+namespace morvane {
+
 // `place` in global device-independent pixels, on the screen of `widget`'s window.
 QRect ToScreenPixels(const QWidget& widget, const QRect& place);
 // A point a reader gave, back in global device-independent pixels.
 QPoint FromScreenPixels(const QWidget& widget, const QPoint& at);
+
+}  // namespace morvane

@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace morvane {
+
 namespace {
 
 QAccessibleInterface* MakeNewsInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String("TNewsItem") && object && object->isWidgetType())
+  if (className == QLatin1String(NewsItem::staticMetaObject.className()) && object &&
+      object->isWidgetType())
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   return nullptr;
 }
@@ -21,10 +24,10 @@ void InstallNewsAccessibility() {
 
 }  // namespace
 
-TSpokenNews::TSpokenNews(QWidget* window) {
+SpokenNews::SpokenNews(QWidget* window) {
   InstallNewsAccessibility();
   for (QWidget*& item : items_) {
-    item = new TNewsItem(window);
+    item = new NewsItem(window);
     item->setObjectName("News");
     item->setGeometry(0, 0, 0, 0);
     item->setFocusPolicy(Qt::NoFocus);
@@ -32,10 +35,12 @@ TSpokenNews::TSpokenNews(QWidget* window) {
   }
 }
 
-void TSpokenNews::Say(const QString& text) {
+void SpokenNews::Say(const QString& text) {
   QWidget* item = items_[next_];
   next_ = (next_ + 1) % kItems;
   item->setAccessibleName(text);
   QAccessibleEvent shown(item, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
+
+}  // namespace morvane

@@ -7,18 +7,20 @@
 #include <QWidget>
 #include <array>
 
-// One notification; its class name is what lets assistive technology's factory know it.
-class TNewsItem : public QWidget {
+namespace morvane {
+
+// One notification; its class is what lets assistive technology's factory know it.
+class NewsItem : public QWidget {
   Q_OBJECT
 
  public:
   using QWidget::QWidget;
 };
 
-class TSpokenNews {
+class SpokenNews {
  public:
   // The news items are children of `window`, of no size, seen by assistive technology alone.
-  explicit TSpokenNews(QWidget* window);
+  explicit SpokenNews(QWidget* window);
 
   // Shows `text` as a new notification.
   void Say(const QString& text);
@@ -30,3 +32,5 @@ class TSpokenNews {
   std::array<QWidget*, kItems> items_{};
   int next_ = 0;
 };
+
+}  // namespace morvane

@@ -9,8 +9,6 @@
 namespace morvane {
 
 constexpr int kTileSize = 40;
-constexpr int kBoardLeft = 120;
-constexpr int kBoardTop = 1;
 
 constexpr int TileOfCell(std::uint8_t value, bool selected) {
   if (value == kEmpty) return 0;

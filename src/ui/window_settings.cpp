@@ -1,19 +1,20 @@
-// "Config": read once at start-up, written once at close.
+#include "window_settings.h"
+
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
+#include "champions/settings_store.h"
 #include "champions/store_problem.h"
 #include "config_value.h"
 #include "frame_watch.h"
-#include "main_form.h"
 #include "startup_error.h"
-#include "ui_main_form.h"
 
-using namespace morvane;
+namespace morvane {
 
 namespace {
 
@@ -24,73 +25,76 @@ bool WindowSystemTellsPlace() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-[[noreturn]] void FailStart(const SettingsStore& store) {
-  throw StartupError(StoreProblemText(store).toLocal8Bit().toStdString());
-}
-
 }  // namespace
 
-void TFormMain::RestoreSettings() {
-  state_.Level = 0;
+WindowSettings::WindowSettings(QMainWindow& window, SettingsStore& store)
+    : window_(window), store_(store) {}
+
+void WindowSettings::FailStart() const {
+  throw StartupError(StoreProblemText(store_).toLocal8Bit().toStdString());
+}
+
+SavedOptions WindowSettings::Restore() {
+  SavedOptions options;
   if (!store_.OpenKey(false)) {
     // Only a missing file is a first run.
-    if (store_.LastProblem() != SettingsStore::Problem::None || !store_.OpenKey(true))
-      FailStart(store_);
+    if (store_.LastProblem() != SettingsStore::Problem::None || !store_.OpenKey(true)) FailStart();
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
     // A file that could not be read is not one without "Config": it is left as it is.
-    if (store_.LastProblem() != SettingsStore::Problem::None) FailStart(store_);
+    if (store_.LastProblem() != SettingsStore::Problem::None) FailStart();
     WriteDefaultConfig();
   } else {
     const WindowConfig config = UnpackConfig(static_cast<std::uint32_t>(*value));
     savedPlace_ = QPoint(config.left, config.top);
     PlaceSavedWindow();
-    state_.Level = static_cast<std::uint8_t>(config.level);
-    ui_->MQuickPlay->setChecked(config.quick);
+    options.level = config.level;
+    options.quick = config.quick;
   }
-  const QList<QAction*> levels = ui_->MLevel->actions();
-  levels[state_.Level]->setChecked(true);
+  return options;
 }
 
 // Judged with the outer size known so far: before the window is shown the frame counts as
-// nothing, as on a platform that never reports one; showEvent judges again once it is known.
-void TFormMain::PlaceSavedWindow() {
+// nothing, as on a platform that never reports one; WindowShown judges again once it is known.
+void WindowSettings::PlaceSavedWindow() {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(frame);
+  QWindow* handle = window_.windowHandle();
+  const QMargins frame = handle ? handle->frameMargins() : QMargins();
+  const QSize outer = window_.size().grownBy(frame);
   // A frame without a caption of its own (or none at all) is given one as tall as the menu bar.
-  const int title = std::max(frame.top(), menuBar()->sizeHint().height());
+  const int title = std::max(frame.top(), window_.menuBar()->sizeHint().height());
   const ScreenPoint place = PlaceOnScreen(savedPlace_->x(), savedPlace_->y(), outer.width(),
                                           outer.height(), title, screen.width(), screen.height());
-  move(place.x, place.y);
+  window_.move(place.x, place.y);
 }
 
-void TFormMain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!savedPlace_ || !windowHandle() || placeJudgedFramed_) return;
+void WindowSettings::WindowShown() {
+  if (!savedPlace_ || !window_.windowHandle() || placeJudgedFramed_) return;
   placeJudgedFramed_ = true;
-  new FrameWatch(*windowHandle(), [this] { PlaceSavedWindow(); });
+  new FrameWatch(*window_.windowHandle(), [this] { PlaceSavedWindow(); });
 }
 
-void TFormMain::WriteDefaultConfig() {
-  if (!store_.WriteInteger(kConfig, 0)) FailStart(store_);
+void WindowSettings::WriteDefaultConfig() {
+  if (!store_.WriteInteger(kConfig, 0)) FailStart();
 }
 
-void TFormMain::SaveSettings() {
-  WindowConfig config;
+void WindowSettings::Save(int level, bool quick) {
   std::optional<ScreenPoint> shown;
-  if (WindowSystemTellsPlace()) shown = ScreenPoint{pos().x(), pos().y()};
+  if (WindowSystemTellsPlace()) shown = ScreenPoint{window_.pos().x(), window_.pos().y()};
   std::optional<std::uint32_t> stored;
   if (!shown) {
     if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig))
       stored = static_cast<std::uint32_t>(*value);
   }
   const ScreenPoint place = PlaceToSave(shown, stored);
+  WindowConfig config;
   config.left = place.x;
   config.top = place.y;
-  config.level = state_.Level;
-  config.quick = QuickPlay();
+  config.level = level;
+  config.quick = quick;
   if (!store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config))))
     std::fprintf(stderr, "morvane: the settings could not be saved. %s\n",
                  qPrintable(StoreProblemText(store_)));
 }
+
+}  // namespace morvane

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/table_model.h"
 #include "game/random_play.h"
 
 namespace morvane {
@@ -16,7 +17,7 @@ ChampionRecord Rec(std::string name, int red, int blue, int level) {
            static_cast<std::int8_t>(level)}};
 }
 
-ChampionResult Res(int red, int blue, int level) {
+TRecordInfo Res(int red, int blue, int level) {
   return Rec("", red, blue, level).result;
 }
 
@@ -239,11 +240,14 @@ TEST(ChampionsTableFuzz, AnyValueReadsAndRebuildsSafely) {
       ASSERT_EQ(records.size(), 10u);
       continue;
     }
-    // Every record in front of the new one holds its place against it; the next one is outranked.
-    for (int i = 0; i < *rank; ++i) ASSERT_FALSE(Outranks(entry.result, records[i].result));
-    if (*rank < static_cast<int>(records.size())) {
-      ASSERT_TRUE(Outranks(entry.result, records[*rank].result));
-    }
+    // The rank by the format's own description, read apart from the code under test: in front
+    // of the first record that the new one outranks.
+    const std::vector<fuzz::ModelRecord> model = fuzz::ModelWalk(value);
+    std::size_t modelRank = 0;
+    while (modelRank < model.size() && !fuzz::ModelOutranks(entry.result.red, entry.result.blue,
+                                                            entry.result.level, model[modelRank]))
+      ++modelRank;
+    ASSERT_EQ(*rank, static_cast<int>(modelRank)) << round;
     auto expected = records;
     expected.insert(expected.begin() + *rank, entry);
     if (expected.size() > 10) expected.pop_back();

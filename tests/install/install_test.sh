@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that every file lands where a desktop
-# and a software centre look for it. Arguments: the cmake command, the build folder, 1 when the
-# game target exists, the id of the menu entry and the metadata.
+# and a software centre look for it. Arguments: the cmake command, the build folder, the id of the
+# menu entry and the metadata.
 set -euo pipefail
 cmake_command=$1
 build_dir=$2
-has_game=$3
-id=$4
+id=$3
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -18,9 +17,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-if [ "$has_game" = 1 ]; then
-  [ -x "$root/usr/games/morvane" ] || fail "usr/games/morvane missing or not executable"
-fi
+[ -x "$root/usr/games/morvane" ] || fail "usr/games/morvane missing or not executable"
 
 # A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23.
 png_size() {

@@ -47,17 +47,19 @@ TEST(FastPerft, InitialPositionCounts) {
 // The depth limit of morvane-engine perft rests on this bound: no position has more moves.
 TEST(FastPerft, MoveBoundHoldsAndTheDepthLimitFitsSixtyFourBits) {
   // 49 clones and the 240 pairs of cells two apart on a 7 x 7 board.
-  EXPECT_EQ(kMovesBound, 289u);
+  EXPECT_EQ(kMaxMoves, 289);
   unsigned __int128 count = 1;
-  for (int depth = 0; depth < kMaxPerftDepth; ++depth) count *= kMovesBound;
+  for (int depth = 0; depth < kMaxPerftDepth; ++depth)
+    count *= static_cast<std::uint64_t>(kMaxMoves);
   EXPECT_LE(count, static_cast<unsigned __int128>(UINT64_MAX));
-  EXPECT_GT(count * kMovesBound, static_cast<unsigned __int128>(UINT64_MAX));
+  EXPECT_GT(count * static_cast<std::uint64_t>(kMaxMoves),
+            static_cast<unsigned __int128>(UINT64_MAX));
 
   std::uint64_t most = 0;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     const Position p = RandomFill(seed, static_cast<int>(seed % 48) + 1);
     const std::uint64_t moves = FastPerft(p.board, p.side, 1);
-    EXPECT_LE(moves, kMovesBound) << FormatPosition(p);
+    EXPECT_LE(moves, static_cast<std::uint64_t>(kMaxMoves)) << FormatPosition(p);
     most = std::max(most, moves);
   }
   EXPECT_GT(most, 0u);

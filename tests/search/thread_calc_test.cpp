@@ -181,13 +181,24 @@ TEST(TThreadCalc, PostsEachOutcomeOnceOnTheWorkerThreadAndItMatchesTheSearch) {
   }
 }
 
+// The board is changed after the job was given and before the search may read it: the search
+// must still see the board as it was given.
 TEST(TThreadCalc, TakesItsCopyOfTheBoardWhenGivenTheJob) {
   GameState state;
   SetInitialPosition(state);
   Inbox inbox;
-  TThreadCalc worker(state.AbortSearch, inbox.Receiver());
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  TThreadCalc worker(state.AbortSearch, inbox.Receiver(),
+                     [opened](const BoardCells& board, int side, int level,
+                              const std::atomic<std::uint8_t>& abortSearch) {
+                       opened.wait();
+                       reference::Search search(abortSearch);
+                       return search.Run(board, side, level);
+                     });
   ASSERT_TRUE(worker.StartSearch(state.Board, kBlue, 1));
-  state.Board.fill(kEmpty);  // the caller's board may change at once
+  state.Board.fill(kEmpty);
+  gate.set_value();
   ASSERT_TRUE(inbox.WaitFor(1));
   ExpectSame(inbox.Outcomes()[0], Direct(test::InitialBoard(), kBlue, 1), "initial, level 1");
 }
@@ -215,70 +226,71 @@ TEST(TThreadCalc, AbortDuringALongSearchPostsAnAbortedOutcome) {
   EXPECT_EQ(inbox.Count(), 2u);
 }
 
-TEST(TThreadCalc, StopsAtOnceWhenNeverGivenAJob) {
-  GameState state;
-  Inbox inbox;
-  auto worker = std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver());
-  ExpectReturns([&] { worker.reset(); }, "destructor of a worker never given a job");
-  EXPECT_EQ(inbox.Count(), 0u);
-  EXPECT_EQ(state.AbortSearch.load(), 1);
-}
+// Stop (the destructor here) returns at once in every state of the worker, and posts nothing it
+// should not. States met by timing are met again over several rounds.
+struct StopCase {
+  const char* state;
+  int rounds;
+  std::function<void(int round, TThreadCalc& worker, Inbox& inbox, Probe& probe)> reach;
+  std::function<void(const GameState& state, Inbox& inbox, Probe& probe)> check;
+};
 
-TEST(TThreadCalc, StopsAtOnceWhenAsleepAfterAJob) {
-  GameState state;
-  Inbox inbox;
-  auto worker = std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver());
-  ASSERT_TRUE(worker->StartSearch(test::InitialBoard(), kBlue, 1));
-  ASSERT_TRUE(inbox.WaitFor(1));
-  ExpectReturns([&] { worker.reset(); }, "destructor of an asleep worker");
-  EXPECT_EQ(inbox.Count(), 1u);
-}
-
-TEST(TThreadCalc, StopsAtOnceWhileSearchingAndPostsNothing) {
-  int side = kRed;
-  const BoardCells board = Midgame(side);
-  for (int round = 0; round < 3; ++round) {
-    GameState state;
-    Inbox inbox;
-    Probe probe;
-    auto worker =
-        std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver(), probe.Function());
-    ASSERT_TRUE(worker->StartSearch(board, side, 6));
-    ASSERT_TRUE(probe.WaitStarted(1));
-    ExpectReturns([&] { worker.reset(); }, "destructor of a searching worker");
-    EXPECT_EQ(inbox.Count(), 0u) << "an aborted search at shut-down is not handed back";
-    EXPECT_EQ(probe.Intact(), std::vector<bool>{true});
-    EXPECT_EQ(state.AbortSearch.load(), 1);
-  }
-}
-
-TEST(TThreadCalc, StopsAtOnceRightAfterAPost) {
-  for (int round = 0; round < 20; ++round) {
-    GameState state;
-    Inbox inbox;
-    auto worker = std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver());
-    ASSERT_TRUE(worker->StartSearch(test::InitialBoard(), round % 2 ? kRed : kBlue, round % 3));
-    ASSERT_TRUE(inbox.WaitFor(1));
-    ExpectReturns([&] { worker.reset(); }, "destructor right after a post");
-    EXPECT_EQ(inbox.Count(), 1u);
-  }
-}
-
-TEST(TThreadCalc, StopsAtOnceRightAfterAJobIsGiven) {
+TEST(TThreadCalc, StopsAtOnceInEveryState) {
   int side = kRed;
   const BoardCells midgame = Midgame(side);
-  for (int round = 0; round < 20; ++round) {
-    GameState state;
-    Inbox inbox;
-    auto worker = std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver());
-    const int level = round % 4;
-    ASSERT_TRUE(worker->StartSearch(round % 2 ? midgame : test::InitialBoard(), side, level));
-    ExpectReturns([&] { worker.reset(); }, "destructor right after StartSearch");
-    // Either the search ended and was posted before the stop, or nothing was posted.
-    const std::vector<SearchOutcome> outcomes = inbox.Outcomes();
-    ASSERT_LE(outcomes.size(), 1u);
-    if (!outcomes.empty()) {
-      EXPECT_FALSE(outcomes[0].Aborted);
+  const std::vector<StopCase> cases = {
+      {"never given a job", 1, [](int, TThreadCalc&, Inbox&, Probe&) {},
+       [](const GameState& state, Inbox& inbox, Probe&) {
+         EXPECT_EQ(inbox.Count(), 0u);
+         EXPECT_EQ(state.AbortSearch.load(), 1);
+       }},
+      {"asleep after a job", 1,
+       [](int, TThreadCalc& worker, Inbox& inbox, Probe&) {
+         ASSERT_TRUE(worker.StartSearch(test::InitialBoard(), kBlue, 1));
+         ASSERT_TRUE(inbox.WaitFor(1));
+       },
+       [](const GameState&, Inbox& inbox, Probe&) { EXPECT_EQ(inbox.Count(), 1u); }},
+      {"searching", 3,
+       [&](int, TThreadCalc& worker, Inbox&, Probe& probe) {
+         ASSERT_TRUE(worker.StartSearch(midgame, side, 6));
+         ASSERT_TRUE(probe.WaitStarted(1));
+       },
+       [](const GameState& state, Inbox& inbox, Probe& probe) {
+         EXPECT_EQ(inbox.Count(), 0u) << "an aborted search at shut-down is not handed back";
+         EXPECT_EQ(probe.Intact(), std::vector<bool>{true});
+         EXPECT_EQ(state.AbortSearch.load(), 1);
+       }},
+      {"right after a post", 20,
+       [](int round, TThreadCalc& worker, Inbox& inbox, Probe&) {
+         ASSERT_TRUE(worker.StartSearch(test::InitialBoard(), round % 2 ? kRed : kBlue, round % 3));
+         ASSERT_TRUE(inbox.WaitFor(1));
+       },
+       [](const GameState&, Inbox& inbox, Probe&) { EXPECT_EQ(inbox.Count(), 1u); }},
+      {"right after a job is given", 20,
+       [&](int round, TThreadCalc& worker, Inbox&, Probe&) {
+         ASSERT_TRUE(
+             worker.StartSearch(round % 2 ? midgame : test::InitialBoard(), side, round % 4));
+       },
+       [](const GameState&, Inbox& inbox, Probe&) {
+         // Either the search ended and was posted before the stop, or nothing was posted.
+         const std::vector<SearchOutcome> outcomes = inbox.Outcomes();
+         ASSERT_LE(outcomes.size(), 1u);
+         if (!outcomes.empty()) {
+           EXPECT_FALSE(outcomes[0].Aborted);
+         }
+       }},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.state);
+    for (int round = 0; round < c.rounds; ++round) {
+      GameState state;
+      Inbox inbox;
+      Probe probe;
+      auto worker =
+          std::make_unique<TThreadCalc>(state.AbortSearch, inbox.Receiver(), probe.Function());
+      c.reach(round, *worker, inbox, probe);
+      ExpectReturns([&] { worker.reset(); }, c.state);
+      c.check(state, inbox, probe);
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "game/random_play.h"
 #include "invariants.h"
 #include "qt_warnings.h"
+#include "ui/board_accessible.h"
 #include "ui/startup_error.h"
 #include "ui/ui_fixture.h"
 
@@ -86,6 +87,8 @@ class DamagedSettingsTest : public QObject {
   }
 
  private slots:
+  // As the game does before its window.
+  void initTestCase() { InstallBoardAccessibility(); }
   void init() {
     store_ = std::make_unique<TemporaryStore>();
     QVERIFY(store_->valid());
@@ -184,7 +187,7 @@ class DamagedSettingsTest : public QObject {
           after ? WalkRecords(*after) : std::vector<ChampionRecord>{};
       std::vector<ChampionRecord> without;
       for (const ChampionRecord& record : kept)
-        if (record.name != "Tester" || record.result != ChampionResult{49, 0, 1})
+        if (record.name != "Tester" || record.result != TRecordInfo{49, 0, 1})
           without.push_back(record);
       std::vector<ChampionRecord> expected = before;
       if (expected.size() >

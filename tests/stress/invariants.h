@@ -3,7 +3,9 @@
 
 #include <QString>
 
+namespace morvane {
 class TFormMain;
+}
 
 namespace morvane::stress {
 

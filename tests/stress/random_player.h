@@ -11,7 +11,9 @@
 
 #include "game/random_play.h"
 
+namespace morvane {
 class TFormMain;
+}
 
 namespace morvane::stress {
 

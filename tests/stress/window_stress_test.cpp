@@ -15,9 +15,11 @@
 #include "random_player.h"
 #include "random_prompter.h"
 #include "table_check.h"
+#include "ui/board_accessible.h"
 #include "ui/main_form.h"
 #include "watchdog.h"
 
+using namespace morvane;
 using namespace morvane::stress;
 
 namespace {
@@ -50,6 +52,8 @@ class WindowStressTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the game does before its window.
+  void initTestCase() { InstallBoardAccessibility(); }
   void RandomPlayer_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");

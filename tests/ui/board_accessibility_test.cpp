@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board_keys.h"
+#include "ui/board_announcements.h"
 #include "ui/board_texts.h"
 #include "ui/translators.h"
 #include "ui_fixture.h"
@@ -42,7 +43,9 @@ void Catch(QAccessibleEvent* event) {
 class BoardAccessibilityTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(form().Board()); }
+  QAccessibleInterface* Table() {
+    return QAccessible::queryAccessibleInterface(form().BoardWidget());
+  }
   QAccessibleInterface* Cell(int cell) {
     return Table()->tableInterface()->cellAt(RowOf(cell), ColOf(cell));
   }
@@ -54,7 +57,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   QList<int> CaughtCells(QAccessible::Event type) {
     QList<int> cells;
     for (const Caught& event : caught)
-      if (event.type == type && event.object == form().Board() && event.child >= 0)
+      if (event.type == type && event.object == form().BoardWidget() && event.child >= 0)
         cells << event.child;
     std::sort(cells.begin(), cells.end());
     return cells;
@@ -219,7 +222,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   }
 
   void FocusFollowsTheKeyboardCursor() {
-    QVERIFY(form().Board()->hasFocus());
+    QVERIFY(form().BoardWidget()->hasFocus());
     QCOMPARE(Table()->focusChild(), Cell(0));
     QVERIFY(Cell(0)->state().focused);
     Key(form(), Qt::Key_Right);
@@ -235,11 +238,11 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
 
     // Without the focus no cell is focused; with it back, the cursor's cell is announced.
-    form().Board()->clearFocus();
+    form().BoardWidget()->clearFocus();
     QVERIFY(!Cell(7)->state().focused);
     QCOMPARE(Table()->focusChild(), nullptr);
     caught.clear();
-    form().Board()->setFocus();
+    form().BoardWidget()->setFocus();
     QTRY_COMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
     QVERIFY(Cell(7)->state().focused);
   }
@@ -249,7 +252,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Description(), QString("New game. Red to move."));
     PlayByKeys(kNoCell, 8);
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({8}));
-    QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, form().Board()), 1);
+    QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, form().BoardWidget()), 1);
     QCOMPARE(Description(), QString("Red cloned to b2. Blue to move."));
     QCOMPARE(News(), QStringList({"Red cloned to b2. Blue to move. Red 3, Blue 2."}));
     QCOMPARE(Name(8), QString("b2, Red"));
@@ -286,7 +289,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     for (int cell : {30, 33, 39}) state().Board[cell] = kRed;
     state().Board[40] = kBlue;
     form().DrawBoard();
-    form().Board()->Announce("Red to move.");
+    form().Announcements().Announce("Red to move.");
     PlayByKeys(30, 16);
     QCOMPARE(Description(), QString("Red jumped from c5 to c3 and turned 3 pieces. Blue to move."));
     PlayByKeys(kNoCell, 32);
@@ -299,7 +302,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     state().Board[0] = kRed;
     state().Board[8] = kBlue;
     form().DrawBoard();
-    form().Board()->Announce("Red to move.");
+    form().Announcements().Announce("Red to move.");
     QString toldAtTheMessage;
     prompter_->onMessage = [&] { toldAtTheMessage = Description(); };
     caught.clear();

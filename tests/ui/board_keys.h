@@ -16,7 +16,7 @@ inline void Key(TFormMain& form, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 
 // Walks the keyboard cursor to `cell` with the arrow keys.
 inline void KeyTo(TFormMain& form, int cell) {
-  TBoardView& board = *form.Board();
+  BoardView& board = *form.BoardWidget();
   for (int step = 0; step < 2 * kSize && board.KeyCell() != cell; ++step) {
     const int here = board.KeyCell();
     if (RowOf(here) < RowOf(cell))

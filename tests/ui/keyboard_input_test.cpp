@@ -31,7 +31,7 @@ int Lightness(QRgb pixel) {
 class KeyboardInputTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  TBoardView& board() { return *form().Board(); }
+  BoardView& board() { return *form().BoardWidget(); }
 
  private slots:
   void init() { OpenAll(); }

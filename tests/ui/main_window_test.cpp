@@ -254,6 +254,9 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QPoint>("saved");
     QTest::addColumn<bool>("kept");
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // A data function runs before init(): without a store of its own the probe would write into
+    // the folder the last test's store has just removed, and leave it behind.
+    const TemporaryStore probeStore;
     const QSize outer = ShownOuterSize();
     const int right = screen.width() - outer.width();
     const int bottom = screen.height() - outer.height();

@@ -1,6 +1,7 @@
 // Real mouse events on the window: what the cursor offers and what a click does.
 #include <QTest>
 
+#include "ui/board_geometry.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -36,7 +37,7 @@ class PointerInputTest : public QObject, WindowFixture {
   void CellAtEdges() {
     QFETCH(QPoint, at);
     QFETCH(int, cell);
-    QCOMPARE(TFormMain::CellAt(at.x(), at.y()), cell);
+    QCOMPARE(morvane::CellAt(at.x(), at.y()), cell);
   }
 
   // In the initial position, Red to move: 0 and 48 Red, 6 and 42 Blue.
@@ -54,19 +55,19 @@ class PointerInputTest : public QObject, WindowFixture {
     QTest::newRow("y 1 own piece") << none << QPoint(130, 1) << crPoint << int(haSelect);
     QTest::newRow("y 280 blue piece") << none << QPoint(130, 280) << crStop << int(haNone);
     QTest::newRow("y 281 outside") << none << QPoint(130, 281) << crArrow << int(haNone);
-    QTest::newRow("1 clone") << none << CellCentre(1) << crPlus << int(haClone);
-    QTest::newRow("47 clone") << none << CellCentre(47) << crPlus << int(haClone);
-    QTest::newRow("2 out of clone reach") << none << CellCentre(2) << crStop << int(haNone);
-    QTest::newRow("24 far away") << none << CellCentre(24) << crStop << int(haNone);
-    QTest::newRow("sel 0: 2 jump") << 0 << CellCentre(2) << crJump << int(haJump);
-    QTest::newRow("sel 0: 16 jump") << 0 << CellCentre(16) << crJump << int(haJump);
-    QTest::newRow("sel 0: 14 jump") << 0 << CellCentre(14) << crJump << int(haJump);
-    QTest::newRow("sel 0: 1 no clone") << 0 << CellCentre(1) << crStop << int(haNone);
-    QTest::newRow("sel 0: 40 by 48") << 0 << CellCentre(40) << crStop << int(haNone);
-    QTest::newRow("sel 0: 24 too far") << 0 << CellCentre(24) << crStop << int(haNone);
-    QTest::newRow("sel 0: 48 own") << 0 << CellCentre(48) << crPoint << int(haSelect);
-    QTest::newRow("sel 0: 0 itself") << 0 << CellCentre(0) << crPoint << int(haSelect);
-    QTest::newRow("sel 0: 6 blue") << 0 << CellCentre(6) << crStop << int(haNone);
+    QTest::newRow("1 clone") << none << test::CellCentre(1) << crPlus << int(haClone);
+    QTest::newRow("47 clone") << none << test::CellCentre(47) << crPlus << int(haClone);
+    QTest::newRow("2 out of clone reach") << none << test::CellCentre(2) << crStop << int(haNone);
+    QTest::newRow("24 far away") << none << test::CellCentre(24) << crStop << int(haNone);
+    QTest::newRow("sel 0: 2 jump") << 0 << test::CellCentre(2) << crJump << int(haJump);
+    QTest::newRow("sel 0: 16 jump") << 0 << test::CellCentre(16) << crJump << int(haJump);
+    QTest::newRow("sel 0: 14 jump") << 0 << test::CellCentre(14) << crJump << int(haJump);
+    QTest::newRow("sel 0: 1 no clone") << 0 << test::CellCentre(1) << crStop << int(haNone);
+    QTest::newRow("sel 0: 40 by 48") << 0 << test::CellCentre(40) << crStop << int(haNone);
+    QTest::newRow("sel 0: 24 too far") << 0 << test::CellCentre(24) << crStop << int(haNone);
+    QTest::newRow("sel 0: 48 own") << 0 << test::CellCentre(48) << crPoint << int(haSelect);
+    QTest::newRow("sel 0: 0 itself") << 0 << test::CellCentre(0) << crPoint << int(haSelect);
+    QTest::newRow("sel 0: 6 blue") << 0 << test::CellCentre(6) << crStop << int(haNone);
   }
   void CursorOverEachKindOfCell() {
     QFETCH(int, selected);
@@ -97,24 +98,24 @@ class PointerInputTest : public QObject, WindowFixture {
     ClickCell(form(), 0);
     QCOMPARE(int(state().Selected), 0);
     QVERIFY(ShowsTile(form(), 0, 4));
-    MoveTo(form(), CellCentre(48));
-    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, CellCentre(48));
+    MoveTo(form(), test::CellCentre(48));
+    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
     // The press shows the coming selection before the release makes it.
     QCOMPARE(int(state().Selected), 0);
     QVERIFY(ShowsTile(form(), 48, 4));
     QVERIFY(ShowsTile(form(), 0, 2));
-    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, CellCentre(48));
+    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
     QCOMPARE(int(state().Selected), 48);
   }
 
   void ReleaseOnAnotherCellTakesThePressBack() {
-    MoveTo(form(), CellCentre(0));
-    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, CellCentre(0));
+    MoveTo(form(), test::CellCentre(0));
+    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(0));
     QVERIFY(ShowsTile(form(), 0, 4));
     // A move with the button down sends no pointer position of its own.
-    QCursor::setPos(form().ClientArea()->mapToGlobal(CellCentre(1)));
-    QTest::mouseMove(form().ClientArea(), CellCentre(1));
-    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, CellCentre(1));
+    QCursor::setPos(form().ClientArea()->mapToGlobal(test::CellCentre(1)));
+    QTest::mouseMove(form().ClientArea(), test::CellCentre(1));
+    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(1));
     QCOMPARE(int(state().Selected), -1);
     QVERIFY(ShowsTile(form(), 0, 2));
     QCOMPARE(int(state().HoverAction), int(haClone));
@@ -224,10 +225,10 @@ class PointerInputTest : public QObject, WindowFixture {
     QFETCH(int, clicked);
     if (selected >= 0) ClickCell(form(), selected);
     QCOMPARE(int(state().Selected), selected);
-    MoveTo(form(), CellCentre(seenOver));
+    MoveTo(form(), test::CellCentre(seenOver));
     QVERIFY(state().HoverAction != haNone);
     const BoardCells before = state().Board;
-    const QPoint at = clicked >= 0 ? CellCentre(clicked) : QPoint(401, 100);
+    const QPoint at = clicked >= 0 ? test::CellCentre(clicked) : QPoint(401, 100);
     QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
     QVERIFY(state().Board == before);
     QCOMPARE(int(state().Selected), selected);
@@ -264,20 +265,43 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Board[5], kEmpty);
     QVERIFY(CursorIs(form(), crHourGlass));
     while (state().AnimStep != 0) form().TimerTick();
-    MoveTo(form(), CellCentre(6));
+    MoveTo(form(), test::CellCentre(6));
     QVERIFY(CursorIs(form(), crPoint));
     ClickCell(form(), 5);
     QCOMPARE(state().Board[5], kBlue);
     QCOMPARE(state().Turn, kRed);
   }
 
+  // Until the pointer moves after a new game nothing is pending: the cursor shows haNone's
+  // shapes, not what the cell would offer, nor the hourglass of a move thrown away.
+  void AfterANewGameAClickWithoutAMoveDoesNothing_data() {
+    QTest::addColumn<bool>("duringAMove");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("clone cell") << false << test::CellCentre(1) << crStop;
+    QTest::newRow("own piece") << false << test::CellCentre(0) << crStop;
+    QTest::newRow("panel") << false << QPoint(60, 200) << crArrow;
+    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crStop;
+    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crArrow;
+  }
   void AfterANewGameAClickWithoutAMoveDoesNothing() {
-    MoveTo(form(), CellCentre(1));
-    QCOMPARE(int(state().HoverAction), int(haClone));
+    QFETCH(bool, duringAMove);
+    QFETCH(QPoint, at);
+    QFETCH(int, cursor);
+    if (duringAMove) {
+      ClickCell(form(), 1);
+      QVERIFY(CursorIs(form(), crHourGlass));
+    }
+    MoveTo(form(), at);
     form().NewGame();
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(1));
-    QCOMPARE(state().Board[1], kEmpty);
+    QCOMPARE(int(state().HoverAction), int(haNone));
+    QVERIFY(CursorIs(form(), cursor));
+    const BoardCells initial = state().Board;
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
+    QVERIFY(state().Board == initial);
+    QCOMPARE(int(state().Selected), -1);
     QCOMPARE(state().Turn, kRed);
+    QVERIFY(!form().Timer().isActive());
   }
 };
 

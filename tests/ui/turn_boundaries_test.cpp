@@ -1,5 +1,6 @@
 // The pointer across the end of a move, a new game and a dialog: a release completes only a press
-// of the same live turn, and the cursor shows what a click does as soon as the player may click.
+// of the same live turn; after a move or a dialog the cursor shows what a click does, after a new
+// game a click waits for the pointer to move, and the cursor says so.
 #include <QTest>
 
 #include "ui_fixture.h"
@@ -16,18 +17,28 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   void Release(int cell) {
     QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
   }
-  // Red to move in the initial position, the pointer over `cell` and nothing placed yet.
-  void ExpectFreshGameOffering(int cell, int cursor, int action) {
-    QCOMPARE(state().Turn, kRed);
-    QCOMPARE(int(state().AnimStep), 0);
-    QCOMPARE(int(state().HoverAction), action);
-    QVERIFY2(CursorIs(form(), cursor), qPrintable(QString("cursor over cell %1").arg(cell)));
-  }
   // A click without a pointer move between does what the cursor offers.
   void ExpectClickClonesInto(int cell) {
     QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
     QCOMPARE(state().Board[cell], kRed);
     QCOMPARE(state().Turn, kBlue);
+  }
+  // Red to move in the initial position with the pointer still over the clone cell `cell`: the
+  // cursor shows that nothing is pending, a click there does nothing, and once the pointer has
+  // moved within the cell the clone is offered and a click places it.
+  void ExpectNewGameWaitsForThePointer(int cell) {
+    QCOMPARE(state().Turn, kRed);
+    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().HoverAction), int(haNone));
+    QVERIFY2(CursorIs(form(), crStop), qPrintable(QString("cursor over cell %1").arg(cell)));
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QCOMPARE(state().Board[cell], kEmpty);
+    QCOMPARE(state().Turn, kRed);
+    QVERIFY(!form().Timer().isActive());
+    QTest::mouseMove(form().ClientArea(), CellCentre(cell) + QPoint(3, 3));
+    QCOMPARE(int(state().HoverAction), int(haClone));
+    QVERIFY(CursorIs(form(), crPlus));
+    ExpectClickClonesInto(cell);
   }
 
  private slots:
@@ -83,31 +94,30 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   }
 
   // Red's clone into 1 is being shown; a new game comes from the menu or the level items.
-  void NewGameDuringRedsMoveShowsWhatAClickDoes_data() {
+  void NewGameDuringRedsMoveWaitsForThePointer_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("new") << "MNew";
     QTest::newRow("level") << "MLevel2";
     QTest::newRow("two players") << "M2Players";
   }
-  void NewGameDuringRedsMoveShowsWhatAClickDoes() {
+  void NewGameDuringRedsMoveWaitsForThePointer() {
     QFETCH(QString, command);
     ClickCell(form(), 1);
     QVERIFY(CursorIs(form(), crHourGlass));
     QVERIFY(form().Timer().isActive());
     Trigger(qPrintable(command));
-    ExpectFreshGameOffering(1, crPlus, haClone);
-    ExpectClickClonesInto(1);
+    ExpectNewGameWaitsForThePointer(1);
   }
 
   // Against the computer Red's clone into 1 takes Blue's last piece; with two players it leaves
   // Blue on 42 without a move. The player closes the dialogs; the pointer stays on cell 1.
-  void AfterTheGameOverDialogsTheCursorShowsWhatAClickDoes_data() {
+  void AfterTheGameOverDialogsTheNewGameWaitsForThePointer_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<QString>("asked");
     QTest::newRow("against the computer") << false << "exec TRecordBox";
     QTest::newRow("two players") << true << "message Game over!";
   }
-  void AfterTheGameOverDialogsTheCursorShowsWhatAClickDoes() {
+  void AfterTheGameOverDialogsTheNewGameWaitsForThePointer() {
     QFETCH(bool, twoPlayers);
     QFETCH(QString, asked);
     if (twoPlayers) Trigger("M2Players");
@@ -126,18 +136,17 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(CursorIs(form(), crHourGlass));
     TickToTheEnd();
     QCOMPARE(prompter_->events, QStringList{asked});
-    ExpectFreshGameOffering(1, crPlus, haClone);
-    ExpectClickClonesInto(1);
+    ExpectNewGameWaitsForThePointer(1);
   }
 
   // The new game comes once the aborted search has unwound; until then the old position is on
   // the board and nothing is offered, also when two players may both use the mouse.
-  void NewGameDuringASearchShowsWhatAClickDoesOnceItStands_data() {
+  void NewGameDuringASearchWaitsForThePointerOnceItStands_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("new") << "MNew";
     QTest::newRow("two players") << "M2Players";
   }
-  void NewGameDuringASearchShowsWhatAClickDoesOnceItStands() {
+  void NewGameDuringASearchWaitsForThePointerOnceItStands() {
     QFETCH(QString, command);
     Trigger("MLevel7");
     // A middle game, and Red's clone into 1: the pointer stays on a clone cell of the new game.
@@ -155,7 +164,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(CursorIs(form(), crHourGlass));
     QCOMPARE(int(state().HoverAction), int(haNone));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
-    ExpectFreshGameOffering(1, crPlus, haClone);
+    ExpectNewGameWaitsForThePointer(1);
   }
 
   // While the About box was open the pointer went from cell 1 to cell 0.

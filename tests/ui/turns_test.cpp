@@ -1,5 +1,6 @@
 // The timer's ticks, driven by hand: frames, captures, the end of a move, game over, new game.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "common/champions_helpers.h"
@@ -81,6 +82,29 @@ class TurnsTest : public QObject, WindowFixture {
     const QString moverCount = "10";  // 44, 24 and the eight turned
     QCOMPARE(Score(mover == kRed ? "LRedRat" : "LBlueRat"), moverCount);
     QCOMPARE(Score(mover == kRed ? "LBlueRat" : "LRedRat"), QString("1"));
+  }
+
+  // A capturing move shown by the running timer: its first frame 500 ms after the move was put
+  // down, then every 100 ms, the end at 1000 ms. A late tick says nothing of the program on a
+  // loaded machine; one before its time is a timer that rounds its period.
+  void ShownMoveNeverRunsAhead() {
+    Trigger("M2Players");
+    SetBoard({0}, {2, 42});
+    QElapsedTimer clock;
+    QList<qint64> ticks;
+    connect(&form().Timer(), &QTimer::timeout, this, [&] { ticks << clock.elapsed(); });
+    MoveTo(form(), CellCentre(1));
+    clock.start();
+    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(1));
+    QVERIFY(form().Timer().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Timer().isActive(), 5000);
+    QCOMPARE(state().Board[2], kRed);
+    const QList<qint64> due{500, 600, 700, 800, 900, 1000};
+    QCOMPARE(ticks.size(), due.size());
+    for (int i = 0; i < due.size(); ++i)
+      QVERIFY2(ticks[i] >= due[i],
+               qPrintable(
+                   QString("tick %1 at %2 ms, due at %3 ms").arg(i + 1).arg(ticks[i]).arg(due[i])));
   }
 
   void MoveThatCapturesNothingEndsAtTheFirstTick() {

@@ -13,6 +13,7 @@
 #include "common/recording_prompter.h"
 #include "common/temporary_store.h"
 #include "game/board.h"
+#include "ui/board_accessible.h"
 #include "ui/cursor_table.h"
 #include "ui/main_form.h"
 
@@ -103,6 +104,7 @@ class WindowFixture {
   }
   void OpenPrompter() { prompter_ = std::make_unique<RecordingPrompter>(); }
   void OpenWindow() {
+    InstallBoardAccessibility();
     form_ = std::make_unique<TFormMain>();
     QVERIFY(ShowForm(*form_));
   }

@@ -6,6 +6,7 @@
 #include "preview.h"
 #include "quantize.h"
 #include "strip.h"
+#include "ui/icon_sizes.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ void writeAll(const QString& dir) {
     }
   }
   art::savePng(art::drawIcon(32), dir + "/icon.png");
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : morvane::kIconSizes) {
     art::savePng(art::drawIcon(size), dir + QString("/icons/morvane-%1.png").arg(size));
   }
 }

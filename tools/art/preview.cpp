@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/cursor_hot_spots.h"
+#include "ui/icon_sizes.h"
 
 namespace art {
 
@@ -81,7 +82,7 @@ QImage composePreview(const QString& dir) {
     drawCursor(p, {590 + i * 140, 715}, one, QPoint(spot.x, spot.y), 4);
   }
   int x = 590;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : morvane::kIconSizes) {
     p.drawImage(x, 850, load(dir + QString("/icons/morvane-%1.png").arg(size)));
     x += size + 10;
   }

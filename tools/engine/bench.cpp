@@ -13,6 +13,7 @@
 #include "search/fast_perft.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
+#include "search/search_agreement.h"
 
 namespace morvane {
 
@@ -72,8 +73,7 @@ int RunBench(std::ostream& out) {
         const double referenceMs = Milliseconds(std::chrono::steady_clock::now() - start);
         referenceTimes.push_back(referenceMs);
         referenceTotal += referenceMs;
-        if (got.FromCell != want.FromCell || got.ToCell != want.ToCell ||
-            got.SearchScore != want.SearchScore) {
+        if (!SameAnswer(got, want)) {
           ++mismatches;
           out << "MISMATCH level " << level << " \"" << FormatPosition(p) << "\"\n";
         }

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "game/random_play.h"
-#include "search/fast_search.h"
-#include "search/reference_search.h"
 #include "search/score_rules.h"
+#include "search/search_agreement.h"
 
 namespace morvane {
 
@@ -71,17 +70,13 @@ int RunSweep(std::uint64_t firstSeed, int count, std::ostream& out) {
     Tally& tally = tallies[family];
     ++tally.positions;
     for (int level = 0; level <= lastLevel; ++level) {
-      const SearchOutcome want = reference.Run(position.board, position.side, level, 17, 33);
-      const SearchOutcome got = fast.Run(position.board, position.side, level, 17, 33);
+      const SearchAgreement result = CompareSearches(reference, fast, position, level);
       ++tally.searches;
-      tally.nothingFound += want.SearchScore == kStuckScore;
-      if (got.FromCell != want.FromCell || got.ToCell != want.ToCell ||
-          got.SearchScore != want.SearchScore) {
+      tally.nothingFound += result.reference.SearchScore == kStuckScore;
+      if (!result.agree) {
         ++tally.mismatches;
         out << "MISMATCH seed " << seed << " level " << level << " \"" << FormatPosition(position)
-            << "\": reference " << int{want.FromCell} << ' ' << int{want.ToCell} << ' '
-            << int{want.SearchScore} << ", fast " << int{got.FromCell} << ' ' << int{got.ToCell}
-            << ' ' << int{got.SearchScore} << "\n";
+            << "\": " << DescribeAnswers(result) << "\n";
       }
     }
   }

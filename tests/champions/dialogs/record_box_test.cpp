@@ -133,7 +133,7 @@ class RecordBoxTest : public QObject, DialogFixture {
     QVERIFY(records);
     QCOMPARE(records->size(), size_t{1});
     QCOMPARE(QByteArray::fromStdString(records->front().name), stored);
-    QCOMPARE(records->front().result, (ChampionResult{20, 5, 3}));
+    QCOMPARE(records->front().result, (TRecordInfo{20, 5, 3}));
   }
 
   void escapeDoesNotClose() {

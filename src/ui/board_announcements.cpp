@@ -1,0 +1,75 @@
+#include "board_announcements.h"
+
+#include <QAccessible>
+
+#include "board_texts.h"
+#include "board_view.h"
+#include "spoken_news.h"
+
+namespace morvane {
+
+BoardAnnouncements::BoardAnnouncements(BoardView& board, const GameState& state, SpokenNews& news)
+    : board_(board), state_(state), news_(news), announced_(state.Board) {
+  connect(&board, &BoardView::KeyCellMoved, this, &BoardAnnouncements::AnnounceFocus);
+  // The window's own focus event for the board comes after the board's; the cell's comes last.
+  connect(&board, &BoardView::FocusEntered, this, &BoardAnnouncements::AnnounceFocus,
+          Qt::QueuedConnection);
+}
+
+void BoardAnnouncements::AnnounceFocus() {
+  if (!board_.hasFocus()) return;
+  QAccessibleEvent event(&board_, QAccessible::Focus);
+  event.setChild(board_.KeyCell());
+  QAccessible::updateAccessibility(&event);
+}
+
+void BoardAnnouncements::AnnounceSelection() {
+  if (state_.Selected == announcedSelection_) return;
+  QAccessible::State selected;
+  selected.selected = true;
+  for (int cell : {announcedSelection_, int(state_.Selected)}) {
+    if (cell < 0 || cell >= kCells) continue;
+    QAccessibleStateChangeEvent event(&board_, selected);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+    // Qt's AT-SPI bridge tells a reader of the cell's new state from these, not from the above.
+    QAccessibleEvent change(&board_, cell == state_.Selected ? QAccessible::SelectionAdd
+                                                             : QAccessible::SelectionRemove);
+    change.setChild(cell);
+    QAccessible::updateAccessibility(&change);
+    // The selected piece's name says so.
+    QAccessibleEvent renamed(&board_, QAccessible::NameChanged);
+    renamed.setChild(cell);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  announcedSelection_ = state_.Selected;
+}
+
+void BoardAnnouncements::Announce(const QString& description) {
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (state_.Board[cell] == announced_[cell]) continue;
+    QAccessibleEvent event(&board_, QAccessible::NameChanged);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+  }
+  announced_ = state_.Board;
+  board_.setAccessibleDescription(description);
+}
+
+void BoardAnnouncements::AnnounceMove(bool answerDue) {
+  const MoveNews news = NewsOfMove(announced_, state_.Board, state_.Turn, answerDue);
+  Announce(news.description);
+  news_.Say(news.spoken);
+}
+
+void BoardAnnouncements::AnnounceNewGame() {
+  const QString text = BoardTexts::NewGame(state_.Turn);
+  Announce(text);
+  news_.Say(text);
+}
+
+void BoardAnnouncements::AnnounceUnselected() {
+  news_.Say(BoardTexts::Unselected());
+}
+
+}  // namespace morvane

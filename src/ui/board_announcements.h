@@ -1,0 +1,41 @@
+// What assistive technology is told of the board: the cells whose content changed, the board's
+// new description after a move or a new game and the news a screen reader speaks of them, a cell
+// selected or no longer selected, and the keyboard cursor's cell taking the focus.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "game/game_state.h"
+
+namespace morvane {
+
+class BoardView;
+class SpokenNews;
+
+class BoardAnnouncements : public QObject {
+ public:
+  BoardAnnouncements(BoardView& board, const GameState& state, SpokenNews& news);
+
+  // The cells that changed since the last call, and the board's new description.
+  void Announce(const QString& description);
+  // "Red cloned to b1 ...": the move read from the board before and after. While the computer's
+  // answer is due the news is the move alone.
+  void AnnounceMove(bool answerDue);
+  void AnnounceNewGame();
+  // Escape dropped the selection: a reader hears it, as it hears a piece selected.
+  void AnnounceUnselected();
+  // A cell selected or no longer selected since the last call.
+  void AnnounceSelection();
+  // The keyboard cursor's cell, while the board has the focus.
+  void AnnounceFocus();
+
+ private:
+  BoardView& board_;
+  const GameState& state_;
+  SpokenNews& news_;
+  BoardCells announced_{};  // what assistive technology was last told
+  int announcedSelection_ = kNoCell;
+};
+
+}  // namespace morvane

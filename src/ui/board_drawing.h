@@ -1,0 +1,40 @@
+// The board and the scores as the player sees them: tiles of the sprite strip go into a back
+// buffer of the client area and show at once; the board's paint event copies from it.
+#pragma once
+
+#include <QPixmap>
+
+#include "game/game_state.h"
+
+class QLabel;
+class QWidget;
+
+namespace morvane {
+
+class BoardAnnouncements;
+class BoardView;
+
+class BoardDrawing {
+ public:
+  // The strip and the buffer are made for the density of `window`'s screen.
+  BoardDrawing(const GameState& state, QWidget& window, BoardView& board, QLabel& redScore,
+               QLabel& blueScore, BoardAnnouncements& announcements);
+
+  const QPixmap& Canvas() const { return canvas_; }
+
+  void DrawTile(int tile, int cell);
+  void DrawBoard();
+  void UpdateScores();
+  void ShowScores(int red, int blue);
+
+ private:
+  const GameState& state_;
+  BoardView& board_;
+  QLabel& redScore_;
+  QLabel& blueScore_;
+  BoardAnnouncements& announcements_;
+  QPixmap SpriteBitmap;
+  QPixmap canvas_;  // the client area as last drawn
+};
+
+}  // namespace morvane

@@ -1,0 +1,172 @@
+#include "turn_sequence.h"
+
+#include <QMetaObject>
+
+#include "animation.h"
+#include "champions/game_over.h"
+#include "champions/prompter.h"
+#include "game/rules.h"
+#include "search/fast_search.h"
+#include "tiles.h"
+
+namespace morvane {
+
+TurnSequence::TurnSequence(Screen& screen, PlayOptions options, QWidget& window,
+                           SettingsStore& store)
+    : screen_(screen), options_(options), window_(window), store_(store) {
+  timer_.setObjectName("Timer");
+  // A coarse timer rounds its period by up to 5 %: frames and steps would come early or late.
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(kMovePeriod);
+  connect(&timer_, &QTimer::timeout, this, &TurnSequence::TimerTick);
+  // Made once: its table is allocated with it and reused by every search, on the worker's thread.
+  auto search = std::make_shared<FastSearch>(state_.AbortSearch);
+  // The outcome comes back as a queued call: the worker never waits for the GUI thread, and a
+  // call still queued when the sequence goes is dropped with it.
+  worker_ = std::make_unique<TThreadCalc>(
+      state_.AbortSearch,
+      [this](const SearchOutcome& outcome) {
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { SearchDone(outcome); }, Qt::QueuedConnection);
+      },
+      [search](const BoardCells& board, int side, int level, const std::atomic<std::uint8_t>&) {
+        return search->Run(board, side, level);
+      });
+}
+
+TurnSequence::~TurnSequence() {
+  Stop();
+}
+
+void TurnSequence::Stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  timer_.stop();
+  // Returns at once in every state of the worker; nothing is posted after it.
+  worker_->Stop();
+}
+
+void TurnSequence::HandOff() {
+  timer_.start();
+}
+
+void TurnSequence::TimerTick() {
+  GameState& s = state_;
+  ++s.AnimStep;
+  if (s.AnimStep == kAnimPause) return;
+  if (s.AnimStep == kAnimFirstStep) {
+    if (s.FromCell == kNoCell) {
+      s.Selected = s.ToCell;
+      s.Board[s.ToCell] = kBlue;
+      // A clone has no second step: the next tick draws the first frame.
+      s.AnimStep = kAnimMovePlaced;
+    } else {
+      s.Selected = s.FromCell;
+    }
+    screen_.DrawBoard();
+    return;
+  }
+  if (s.AnimStep == kAnimMovePlaced) {
+    s.Board[s.FromCell] = kEmpty;
+    s.Selected = s.ToCell;
+    s.Board[s.ToCell] = kBlue;
+    screen_.DrawBoard();
+    return;
+  }
+  // A change of the interval restarts the period, so the frames come every 100 ms from here; Qt
+  // restarts it on every call, which would add each tick's own time to the next period.
+  if (timer_.intervalAsDuration() != kFramePeriod) timer_.setInterval(kFramePeriod);
+  const std::uint8_t mover = s.Board[s.ToCell];
+  if (s.AnimStep >= kAnimCapturesDue) {
+    CaptureAround(s.Board, mover, s.ToCell);
+    FinishMove();
+    return;
+  }
+  const Window window = Window3x3(s.ToCell);
+  bool drawn = false;
+  for (int row = window.firstRow; row <= window.lastRow; ++row) {
+    for (int col = window.firstCol; col <= window.lastCol; ++col) {
+      const int cell = CellIndex(row, col);
+      if (s.Board[cell] == kEmpty || s.Board[cell] == mover) continue;
+      screen_.DrawTile(FrameTile(mover, s.AnimStep), cell);
+      drawn = true;
+    }
+  }
+  if (!drawn) FinishMove();  // nothing to turn over
+}
+
+void TurnSequence::FinishMove() {
+  timer_.stop();
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
+  state_.Selected = kNoCell;
+  screen_.DrawBoard();
+  screen_.UpdateScores();
+  if (!options_.TwoPlayers() && state_.ComputerDue == 0) state_.Turn = kRed;
+  screen_.MoveShown();
+  // The end-of-turn test comes first: it clears ComputerDue when the game is over.
+  CheckGameOver();
+  if (!options_.TwoPlayers() && state_.ComputerDue == 1) {
+    state_.ComputerDue = 0;
+    StartSearch();
+  }
+}
+
+void TurnSequence::CheckGameOver() {
+  if (SideCanMove(state_.Board, state_.Turn)) return;
+  state_.ComputerDue = 0;
+  if (options_.TwoPlayers()) {
+    CurrentPrompter().ShowMessage(&window_, GameOverText());
+  } else {
+    // Ranks the result, enters a champion or shows "Game over!".
+    RunGameOverAgainstComputer(&window_, store_, state_.Board, state_.Level);
+  }
+  NewGame();
+}
+
+void TurnSequence::NewGame() {
+  if (searching_) {
+    // The search unwinds and SearchDone sets up the new game.
+    state_.AbortSearch = 1;
+    return;
+  }
+  // A move still being shown would go on over the new position: it stops here.
+  timer_.stop();
+  timer_.setInterval(kMovePeriod);
+  state_.AnimStep = kAnimIdle;
+  state_.ComputerDue = 0;
+  SetUpNewGame();
+}
+
+void TurnSequence::SetUpNewGame() {
+  SetInitialPosition(state_);
+  screen_.ShowScores(2, 2);
+  screen_.DrawBoard();
+  screen_.NewGameShown();
+}
+
+void TurnSequence::StartSearch() {
+  searching_ = worker_->StartSearch(state_.Board, state_.Turn, state_.Level);
+}
+
+void TurnSequence::SearchDone(const SearchOutcome& outcome) {
+  if (stopped_) return;
+  searching_ = false;
+  if (state_.AbortSearch) {
+    SetUpNewGame();
+    state_.AbortSearch = 0;
+    return;
+  }
+  state_.FromCell = outcome.FromCell;
+  state_.ToCell = outcome.ToCell;
+  if (options_.QuickPlay()) {
+    state_.AnimStep = kAnimCapturesDue;
+    if (state_.FromCell != kNoCell) state_.Board[state_.FromCell] = kEmpty;
+    state_.Selected = state_.ToCell;
+    state_.Board[state_.ToCell] = kBlue;
+    screen_.DrawBoard();
+  }
+  timer_.start();
+}
+
+}  // namespace morvane
