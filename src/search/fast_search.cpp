@@ -4,7 +4,6 @@
 
 #include "search/neighbour_counts.h"
 #include "search/node_values.h"
-#include "search/popcount_clones.h"
 #include "search/position_bits.h"
 #include "search/score_rules.h"
 
@@ -53,7 +52,7 @@ SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std:
   return outcome;
 }
 
-MORVANE_POPCNT_CLONES SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome) {
+SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome) {
   ++nodes_;
   const Bitboard empty = kAllCells & ~(own | opp);
   if (empty != 0 && abortSearch_.load(std::memory_order_relaxed)) {
@@ -132,7 +131,7 @@ MORVANE_POPCNT_CLONES SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboar
   return outcome;
 }
 
-MORVANE_POPCNT_CLONES FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
+FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
                                                  int remaining, int alpha, int beta) {
   const Child child = AfterMove(own, opp, move.from, move.to);
   int after;
@@ -146,7 +145,7 @@ MORVANE_POPCNT_CLONES FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard 
   return {MoveValue(after, child.oppLeft), remaining == 0 || after == kNothing};
 }
 
-MORVANE_POPCNT_CLONES int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
+int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
   ++nodes_;
   if (abortSearch_.load(std::memory_order_relaxed)) {
     aborted_ = true;
@@ -182,7 +181,7 @@ MORVANE_POPCNT_CLONES int FastSearch::Node(Bitboard own, Bitboard opp, int remai
   return best;
 }
 
-MORVANE_POPCNT_CLONES bool FastSearch::TryMove(Frame& node, Candidate move) {
+bool FastSearch::TryMove(Frame& node, Candidate move) {
   const Child child = AfterMove(node.own, node.opp, move.from, move.to);
   const int floor = std::max(node.alpha, node.best);
   int after;
