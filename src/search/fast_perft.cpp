@@ -8,15 +8,14 @@ namespace morvane {
 
 namespace {
 
-MORVANE_POPCNT_CLONES MORVANE_POPCNT_CLONES std::uint64_t CountMoves(Bitboard own, Bitboard opp) {
+MORVANE_POPCNT_CLONES std::uint64_t CountMoves(Bitboard own, Bitboard opp) {
   const Bitboard empty = kAllCells & ~(own | opp);
   std::uint64_t count = PopCount(Dilate(own) & empty);
   for (Bitboard s = own; s; s = WithoutLowest(s)) count += PopCount(kRing2[LowestCell(s)] & empty);
   return count;
 }
 
-MORVANE_POPCNT_CLONES MORVANE_POPCNT_CLONES std::uint64_t Perft(Bitboard own, Bitboard opp,
-                                                                int depth) {
+MORVANE_POPCNT_CLONES std::uint64_t Perft(Bitboard own, Bitboard opp, int depth) {
   if (depth == 0) return 1;
   if (depth == 1) return CountMoves(own, opp);
   const Bitboard empty = kAllCells & ~(own | opp);
