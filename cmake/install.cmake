@@ -12,9 +12,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 if(TARGET morvane)
   install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
+  # A stripped install (the package, `cmake --install --strip`) strips as Debian does: without the
+  # compilers' version notes either.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MORVANE_INSTALL_GAMESDIR}/morvane\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 endif()
 
-foreach(size 16 32 48 64 128 256)
+# Every size that menus, panels and the icon theme ask for.
+foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/morvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME morvane.png)

@@ -28,7 +28,7 @@ png_size() {
   read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
   echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
 }
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/morvane.png"
   if [ ! -f "$icon" ]; then
     fail "$icon missing"

@@ -41,7 +41,7 @@ void writeAll(const QString& dir) {
     }
   }
   art::savePng(art::drawIcon(32), dir + "/icon.png");
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     art::savePng(art::drawIcon(size), dir + QString("/icons/morvane-%1.png").arg(size));
   }
 }
