@@ -193,6 +193,8 @@ QString RandomPlayer::DoubleClickCell() {
 }
 
 QString RandomPlayer::PlayLegalMove() {
+  // A held right button let go drops the selection: let go first, then read what to do.
+  ReleaseAll();
   if (!Live()) return {};
   GameState& s = form_->State();
   const std::uint8_t mover = s.Turn;
