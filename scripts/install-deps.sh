@@ -21,6 +21,8 @@ test_packages=(
   qt6-wayland weston
   desktop-file-utils appstream lintian
   mmdebstrap
+  # The screen reader and the speech server whose output the Orca test reads.
+  orca speech-dispatcher
 )
 
 packages=("${build_packages[@]}")

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "champions/prompter.h"
+#include "ui/accessibility_switch.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
+  morvane::AccessibilitySwitch accessibilitySwitch;
   try {
     TFormMain form;
     sessionSignals.CloseOnSignal(form);

@@ -79,6 +79,28 @@
         <comment>a side and its pieces</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2, selected</source>
+        <comment>the selected piece&apos;s cell and its side</comment>
+        <translation>%1, %2, ausgewählt</translation>
+    </message>
+    <message>
+        <source>drop the selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Red %1, Blue %2.</source>
+        <comment>the pieces of each side</comment>
+        <translation>Rot %1, Blau %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>unselected</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -237,6 +259,10 @@
     <message>
         <source>The champions could not be cleared.</source>
         <translation>Die Bestenliste konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Bestenliste</translation>
     </message>
 </context>
 <context>

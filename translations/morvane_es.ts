@@ -79,6 +79,28 @@
         <comment>a side and its pieces</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2, selected</source>
+        <comment>the selected piece&apos;s cell and its side</comment>
+        <translation>%1, %2, seleccionada</translation>
+    </message>
+    <message>
+        <source>drop the selection</source>
+        <translation>quitar la selección</translation>
+    </message>
+    <message>
+        <source>Red %1, Blue %2.</source>
+        <comment>the pieces of each side</comment>
+        <translation>Rojo %1, Azul %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>unselected</source>
+        <translation>sin seleccionar</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -237,6 +259,10 @@
     <message>
         <source>The champions could not be cleared.</source>
         <translation>No se ha podido borrar la lista de campeones.</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Campeones</translation>
     </message>
 </context>
 <context>

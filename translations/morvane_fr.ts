@@ -79,6 +79,28 @@
         <comment>a side and its pieces</comment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1, %2, selected</source>
+        <comment>the selected piece&apos;s cell and its side</comment>
+        <translation>%1, %2, sélectionné</translation>
+    </message>
+    <message>
+        <source>drop the selection</source>
+        <translation>annuler la sélection</translation>
+    </message>
+    <message>
+        <source>Red %1, Blue %2.</source>
+        <comment>the pieces of each side</comment>
+        <translation>Rouge %1, Bleu %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>unselected</source>
+        <translation>désélectionné</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -237,6 +259,10 @@
     <message>
         <source>The champions could not be cleared.</source>
         <translation>Le palmarès n’a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Palmarès</translation>
     </message>
 </context>
 <context>

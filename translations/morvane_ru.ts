@@ -81,6 +81,28 @@
         <comment>a side and its pieces</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2, selected</source>
+        <comment>the selected piece&apos;s cell and its side</comment>
+        <translation>%1, %2, выбрана</translation>
+    </message>
+    <message>
+        <source>drop the selection</source>
+        <translation>снять выбор</translation>
+    </message>
+    <message>
+        <source>Red %1, Blue %2.</source>
+        <comment>the pieces of each side</comment>
+        <translation>Красные %1, Синие %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>unselected</source>
+        <translation>выбор снят</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -239,6 +261,10 @@
     <message>
         <source>The champions could not be cleared.</source>
         <translation>Не удалось очистить таблицу чемпионов.</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Чемпионы</translation>
     </message>
 </context>
 <context>

@@ -93,13 +93,22 @@ void TFChampions::SetUpGrid() {
   grid.verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
 
   const QBrush fixed = palette().button();
+  QStringList headers;
   for (int column = 0; column < grid.columnCount(); ++column) {
-    grid.setItem(0, column, FixedCell(tr(kHeaderRow[column]), fixed));
+    headers << tr(kHeaderRow[column]);
+    grid.setItem(0, column, FixedCell(headers.back(), fixed));
   }
   FitHeaders(grid);
+  QStringList ranks{QString()};
   for (int row = 1; row < grid.rowCount(); ++row) {
-    grid.setItem(row, 0, FixedCell(QString::number(row), fixed));
+    ranks << QString::number(row);
+    grid.setItem(row, 0, FixedCell(ranks.back(), fixed));
   }
+  // The grid draws its own header row and column; Qt's hidden headers are what a screen reader
+  // reads as the table's headers.
+  grid.setHorizontalHeaderLabels(headers);
+  grid.setVerticalHeaderLabels(ranks);
+  grid.setAccessibleName(tr("Champions"));
 }
 
 void TFChampions::FillGrid() {

@@ -4,6 +4,7 @@
 
 #include "board_texts.h"
 #include "board_view.h"
+#include "screen_pixels.h"
 #include "tiles.h"
 
 using namespace morvane;
@@ -18,7 +19,7 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
 
 QRect CellOnScreen(const TBoardView& board, int cell) {
   const QPoint corner(kTileSize * ColOf(cell), kTileSize * RowOf(cell));
-  return QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize));
+  return ToScreenPixels(board, QRect(board.mapToGlobal(corner), QSize(kTileSize, kTileSize)));
 }
 
 }  // namespace
@@ -57,8 +58,12 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return -1;
 }
 
+QRect BoardAccessible::rect() const {
+  return ToScreenPixels(*Board(), QAccessibleWidget::rect());
+}
+
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
+  const QPoint at = Board()->mapFromGlobal(FromScreenPixels(*Board(), QPoint(x, y)));
   if (!Board()->rect().contains(at)) return nullptr;
   return child(CellIndex(at.y() / kTileSize, at.x() / kTileSize));
 }
@@ -110,9 +115,9 @@ QString BoardCellAccessible::text(QAccessible::Text text) const {
   if (!board_ || !board_->Game()) return {};
   switch (text) {
     case QAccessible::Name:
-      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_]);
+      return BoardTexts::Cell(cell_, board_->Game()->Board[cell_], isSelected());
     case QAccessible::Description:
-      return BoardTexts::Click(board_->ClickActionAt(cell_));
+      return BoardTexts::Click(board_->ClickActionAt(cell_), isSelected());
     default:
       return {};
   }

@@ -24,6 +24,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   int childCount() const override { return morvane::kCells; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  // In the screen's pixels, as the cells' places are.
+  QRect rect() const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessibleInterface* focusChild() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;

@@ -1,8 +1,10 @@
 // The board's input: the pointer as the board and the client area around it report it, and the
 // keys, which go through the pointer's own press and release.
+#include "board_texts.h"
 #include "board_view.h"
 #include "main_form.h"
 #include "mouse_area.h"
+#include "spoken_news.h"
 #include "tiles.h"
 #include "ui_main_form.h"
 
@@ -61,6 +63,9 @@ void TFormMain::KeyActivate() {
 // The right button: drops the selection.
 void TFormMain::KeyEscape() {
   if (!InputLive()) return;
+  const bool selected = state_.Selected != kNoCell;
   const QPoint at = CellCentreInClientArea(ui_->Board->KeyCell());
   FormMouseUp(Qt::RightButton, at.x(), at.y());
+  // A reader speaks the end of a selection made with Space, not with Escape.
+  if (selected) news_->Say(BoardTexts::Unselected());
 }

@@ -14,13 +14,33 @@ class BoardTexts {
 
  public:
   static QString Side(std::uint8_t side);
-  // "c3, Red", "c3, Blue", "c3, empty".
-  static QString Cell(int cell, std::uint8_t value);
-  // "select", "clone here", "jump here" or "no move".
-  static QString Click(std::uint8_t action);
+  // "c3, Red", "c3, Blue", "c3, empty"; the selected piece "c3, Red, selected".
+  static QString Cell(int cell, std::uint8_t value, bool selected = false);
+  // "select", "clone here", "jump here" or "no move"; on the selected piece "drop the selection".
+  static QString Click(std::uint8_t action, bool onSelected = false);
   // "Blue jumped from e2 to c3 and turned 3 pieces. Red to move."
   static QString AfterMove(const std::optional<morvane::MoveSummary>& move, std::uint8_t turn);
+  // The same news when the side to move is stuck: "... Game over. Red 30, Blue 19."
+  static QString AfterLastMove(const std::optional<morvane::MoveSummary>& move, int red, int blue);
   static QString NewGame(std::uint8_t turn);
+  // "Red 3, Blue 4.", spoken after each move.
+  static QString Scores(int red, int blue);
+  // "Game over. Red 30, Blue 19."
+  static QString GameOver(int red, int blue);
+  // "Red cloned to b1 and turned 1 piece."
+  static QString Move(const morvane::MoveSummary& move);
+  // What the selection's end is spoken as.
+  static QString Unselected();
   // "Red: 2", for the score labels.
   static QString Score(std::uint8_t side, int count);
 };
+
+// What a finished move tells: the board's description, and the news a screen reader speaks.
+// While the computer's answer is due the news is the move alone: the answer follows within a
+// second or two, and a reader cuts off what it was saying for it.
+struct MoveNews {
+  QString description;
+  QString spoken;
+};
+MoveNews NewsOfMove(const morvane::BoardCells& before, const morvane::BoardCells& after,
+                    std::uint8_t turn, bool answerDue);

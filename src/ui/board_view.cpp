@@ -167,6 +167,10 @@ void TBoardView::AnnounceSelection() {
         this, cell == state_->Selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     change.setChild(cell);
     QAccessible::updateAccessibility(&change);
+    // The selected piece's name says so.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    renamed.setChild(cell);
+    QAccessible::updateAccessibility(&renamed);
   }
   announcedSelection_ = state_->Selected;
 }

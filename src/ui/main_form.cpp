@@ -11,6 +11,8 @@
 #include "board_view.h"
 #include "cursor_table.h"
 #include "dense_picture.h"
+#include "menu_accessible.h"
+#include "spoken_news.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -21,6 +23,7 @@ constexpr QSize kClientSize(402, 282);
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
+  news_ = std::make_unique<TSpokenNews>(this);
   CreateWorker();
   SetUpWindow();
   ConnectMenu();
@@ -102,6 +105,7 @@ void TFormMain::ConnectMenu() {
   // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. Moves read
   // the mark when they are put down, so one being shown finishes as it started.
   connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
+  NameMenus(*ui_->MainMenu1);
   modeChecked_ = ui_->M1Player1Computer;
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);

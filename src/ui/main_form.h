@@ -16,6 +16,7 @@ namespace Ui {
 class TFormMain;
 }
 class TBoardView;
+class TSpokenNews;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -104,6 +105,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<Ui::TFormMain> ui_;
   morvane::GameState state_;
   std::unique_ptr<morvane::TThreadCalc> worker_;
+  std::unique_ptr<TSpokenNews> news_;
   QTimer timer_;
   QPixmap SpriteBitmap;
   QPixmap canvas_;  // the client area as last drawn; the paint event copies it

@@ -5,9 +5,9 @@
 #include "board_view.h"
 #include "champions/game_over.h"
 #include "champions/prompter.h"
-#include "game/move_summary.h"
 #include "game/rules.h"
 #include "main_form.h"
+#include "spoken_news.h"
 #include "tiles.h"
 #include "ui_main_form.h"
 
@@ -110,10 +110,13 @@ void TFormMain::SetUpNewGame() {
   ShowScores(2, 2);
   DrawBoard();
   ui_->Board->Announce(BoardTexts::NewGame(state_.Turn));
+  news_->Say(BoardTexts::NewGame(state_.Turn));
 }
 
 void TFormMain::AnnounceMove() {
   TBoardView& board = *ui_->Board;
-  board.Announce(
-      BoardTexts::AfterMove(SummarizeMove(board.Announced(), state_.Board), state_.Turn));
+  const bool answerDue = !TwoPlayers() && state_.ComputerDue == 1;
+  const MoveNews news = NewsOfMove(board.Announced(), state_.Board, state_.Turn, answerDue);
+  board.Announce(news.description);
+  news_->Say(news.spoken);
 }

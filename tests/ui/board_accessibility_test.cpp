@@ -23,12 +23,18 @@ struct Caught {
   QAccessible::Event type;
   QObject* object;
   int child;
+  QString shown;  // for a notification that shows: its role's text
 };
 
 std::vector<Caught> caught;
 
 void Catch(QAccessibleEvent* event) {
-  caught.push_back({event->type(), event->object(), event->child()});
+  QString shown;
+  if (event->type() == QAccessible::ObjectShow) {
+    QAccessibleInterface* item = event->accessibleInterface();
+    if (item && item->role() == QAccessible::Notification) shown = item->text(QAccessible::Name);
+  }
+  caught.push_back({event->type(), event->object(), event->child(), shown});
 }
 
 }  // namespace
@@ -52,6 +58,19 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
         cells << event.child;
     std::sort(cells.begin(), cells.end());
     return cells;
+  }
+  // The cells renamed since the last clear, each once.
+  QList<int> RenamedCells() {
+    QList<int> cells = CaughtCells(QAccessible::NameChanged);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+  }
+  // What a screen reader was given to speak since the last clear, in order.
+  QStringList News() {
+    QStringList news;
+    for (const Caught& event : caught)
+      if (!event.shown.isEmpty()) news << event.shown;
+    return news;
   }
   int CaughtCount(QAccessible::Event type, QObject* object) {
     int count = 0;
@@ -143,21 +162,30 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     const struct {
       int cell;
       const char* does;
-    } selected[] = {{2, "jump here"}, {14, "jump here"}, {16, "jump here"}, {1, "no move"},
-                    {24, "no move"},  {48, "select"},    {0, "select"}};
+    } selected[] = {{2, "jump here"}, {14, "jump here"}, {16, "jump here"},        {1, "no move"},
+                    {24, "no move"},  {48, "select"},    {0, "drop the selection"}};
     for (const auto& c : selected) QCOMPARE(Does(c.cell), QString(c.does));
+    QCOMPARE(Name(0), QString("a1, Red, selected"));
+    QCOMPARE(Name(48), QString("g7, Red"));
     // Another piece, by the mouse: both cells change state.
     caught.clear();
     ClickCell(form(), 48);
     QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({0, 48}));
     QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({0}));
     QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>({48}));
+    QCOMPARE(RenamedCells(), QList<int>({0, 48}));
+    QCOMPARE(News(), QStringList());  // the reader tells of a click's selection itself
     caught.clear();
     Key(form(), Qt::Key_Escape);
+    QCOMPARE(Name(48), QString("g7, Red"));
+    QCOMPARE(News(), QStringList({"unselected"}));  // but not of Escape's
     QCOMPARE(CaughtCells(QAccessible::StateChanged), QList<int>({48}));
     QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({48}));
     QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>());
     QVERIFY(!Cell(48)->state().selected);
+    caught.clear();
+    Key(form(), Qt::Key_Escape);  // nothing selected: nothing to tell
+    QCOMPARE(News(), QStringList());
     KeyClick(form(), 0);
 
     // While a move is shown nothing is offered; then Blue's pieces are.
@@ -170,15 +198,24 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Does(48), QString("no move"));
   }
 
+  // Against the computer Red's news is the move alone: the answer, with the score, follows.
   void AgainstTheComputerNothingIsOfferedOnItsTurn() {
     Trigger("M1Player1Computer");
+    caught.clear();
     KeyClick(form(), 1);
     TickToTheEnd();
     QCOMPARE(state().Turn, kBlue);
+    QCOMPARE(News(), QStringList({"Red cloned to b1."}));
     for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(Does(0), QString("select"));
+    QCOMPARE(News().size(), 2);
+    const PieceCounts counts = CountPieces(state().Board);
+    QVERIFY2(News().back().startsWith("Blue "), qPrintable(News().back()));
+    QVERIFY2(News().back().endsWith(
+                 QString(". Red to move. Red %1, Blue %2.").arg(counts.red).arg(counts.blue)),
+             qPrintable(News().back()));
   }
 
   void FocusFollowsTheKeyboardCursor() {
@@ -214,18 +251,20 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({8}));
     QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, form().Board()), 1);
     QCOMPARE(Description(), QString("Red cloned to b2. Blue to move."));
+    QCOMPARE(News(), QStringList({"Red cloned to b2. Blue to move. Red 3, Blue 2."}));
     QCOMPARE(Name(8), QString("b2, Red"));
 
     caught.clear();
     PlayByKeys(6, 4);
     QCOMPARE(Description(), QString("Blue jumped from g1 to e1. Red to move."));
-    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6}));
+    QCOMPARE(RenamedCells(), QList<int>({4, 6}));
+    QCOMPARE(News(), QStringList({"Blue jumped from g1 to e1. Red to move. Red 3, Blue 2."}));
 
     // Red on 0 and 8; Blue on 4, 42. Red jumps 8 -> 10: next to 4, which turns.
     caught.clear();
     PlayByKeys(8, 10);
     QCOMPARE(Description(), QString("Red jumped from b2 to d2 and turned 1 piece. Blue to move."));
-    QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 8, 10}));
+    QCOMPARE(RenamedCells(), QList<int>({4, 8, 10}));
     QCOMPARE(Name(4), QString("e1, Red"));
 
     caught.clear();
@@ -236,6 +275,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     caught.clear();
     Trigger("MNew");
     QCOMPARE(Description(), QString("New game. Red to move."));
+    QCOMPARE(News(), QStringList({"New game. Red to move."}));
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6, 10, 43}));
     QCOMPARE(Name(6), QString("g1, Blue"));
   }
@@ -251,6 +291,24 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Description(), QString("Red jumped from c5 to c3 and turned 3 pieces. Blue to move."));
     PlayByKeys(kNoCell, 32);
     QCOMPARE(Description(), QString("Blue cloned to e5 and turned 2 pieces. Red to move."));
+  }
+
+  // The end is told before the message that ends the game, with the score; the board says so.
+  void TheEndIsToldBeforeTheMessage() {
+    state().Board.fill(kEmpty);
+    state().Board[0] = kRed;
+    state().Board[8] = kBlue;
+    form().DrawBoard();
+    form().Board()->Announce("Red to move.");
+    QString toldAtTheMessage;
+    prompter_->onMessage = [&] { toldAtTheMessage = Description(); };
+    caught.clear();
+    PlayByKeys(kNoCell, 1);  // turns Blue's last piece
+    QCOMPARE(prompter_->events, QStringList({"message Game over!"}));
+    QCOMPARE(toldAtTheMessage,
+             QString("Red cloned to b1 and turned 1 piece. Game over. Red 3, Blue 0."));
+    QCOMPARE(News(), QStringList({"Red cloned to b1 and turned 1 piece. Game over. Red 3, Blue 0.",
+                                  "New game. Red to move."}));
   }
 
   void ScoresReadWithTheirSide() {
@@ -289,6 +347,11 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     for (const auto& c : cases)
       QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, c.turned}, kRed),
                QString(c.told));
+    QCOMPARE(BoardTexts::AfterLastMove(MoveSummary{kRed, kNoCell, 1, 1}, 30, 19),
+             QString("Красные клонировали на b1 и перевернули 1 фишку. Игра окончена. "
+                     "Красные 30, Синие 19."));
+    QCOMPARE(BoardTexts::Cell(0, kRed, true), QString("a1, Красные, выбрана"));
+    QCOMPARE(BoardTexts::Click(haSelect, true), QString("снять выбор"));
     InstallTranslators({});
     QCOMPARE(BoardTexts::AfterMove(MoveSummary{kBlue, kNoCell, 32, 5}, kRed),
              QString("Blue cloned to e5 and turned 5 pieces. Red to move."));

@@ -1,0 +1,32 @@
+// What a screen reader speaks of itself when the game has news: a move done, a new game, the end.
+// Orca 43 speaks a notification that shows, wherever the focus is; a description or a name that
+// changes elsewhere than on the focused object it keeps quiet about.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+// One notification; its class name is what lets assistive technology's factory know it.
+class TNewsItem : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+class TSpokenNews {
+ public:
+  // The news items are children of `window`, of no size, seen by assistive technology alone.
+  explicit TSpokenNews(QWidget* window);
+
+  // Shows `text` as a new notification.
+  void Say(const QString& text);
+
+ private:
+  // A reader fetches the text after the event: each piece of news gets the item least recently
+  // used, so that news close together does not read the later text twice.
+  static constexpr int kItems = 3;
+  std::array<QWidget*, kItems> items_{};
+  int next_ = 0;
+};

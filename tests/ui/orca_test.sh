@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The game as a blind player meets it: the real screen reader (Orca, default settings) on a
+# session of its own under Xvfb with a window manager, speaking through speech-dispatcher into a
+# file. The game starts first, so Orca starting later must make it readable; orca_play.py then
+# plays a whole game (the first turns by keys, then by the mouse), goes through the menus and
+# both dialogs, and checks what Orca said. dbus-run-session ends the session's bus with the test.
+set -euo pipefail
+
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${ORCA_INSIDE:-}" ]; then
+  home=$(mktemp -d)
+  # ORCA_KEEP=1 keeps the home, with the speech file and Orca's and the game's output, for a look.
+  if [ -n "${ORCA_KEEP:-}" ]; then echo "kept in $home"; else trap 'rm -rf "$home"' EXIT; fi
+  mkdir -m 700 "$home/run"
+  # No reader's or speech server's settings may leak in, nor a language other than English.
+  ORCA_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LANGUAGE=en LANG=C.UTF-8 \
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0 \
+    timeout -k 5 280 xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- "$0" "$game" </dev/null
+  exit $?
+fi
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+spoken="$HOME/spoken.txt"
+: >"$spoken"
+export ORCA_SPOKEN="$spoken"
+speechd="$XDG_CONFIG_HOME/speech-dispatcher"
+mkdir -p "$speechd/modules"
+# Without a sound card only libao lets the server start; the one voice writes each utterance
+# into the file, one line each.
+cat >"$speechd/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule "file"
+LogDir "$HOME/speechd-log"
+CONF
+cat >"$speechd/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken"
+AddVoice "en" "MALE1" "file"
+CONF
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+bus=""
+for _ in $(seq 1 100); do
+  bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null) && [ -n "$bus" ] && break
+  sleep 0.2
+done
+[ -n "$bus" ] || { echo "no accessibility bus (is at-spi2-core installed?)"; exit 1; }
+
+# Under AddressSanitizer the whole stack of each allocation, so that the suppression of Qt's own
+# leak of key events a slow reader left unanswered finds the frame it names.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+"$game" 2>"$HOME/game.err" &
+game_pid=$!
+pids+=($game_pid)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$window" ] || { echo "no window titled Morvane"; exit 1; }
+
+mkdir -p "$HOME/orca"
+/usr/bin/python3 "$here/orca_run.py" "$HOME/orca" >"$HOME/orca.log" 2>&1 &
+pids+=($!)
+
+status=0
+timeout -k 5 240 /usr/bin/python3 "$here/orca_play.py" "$window" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the game's errors:"; cat "$HOME/game.err"
+  echo "--- Orca's output:"; tail -n 20 "$HOME/orca.log"
+  exit "$status"
+fi
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
+wait "$game_pid" || { echo "the game ended with status $?:"; cat "$HOME/game.err"; exit 1; }
+echo "played a whole game by keys and heard it through Orca"
