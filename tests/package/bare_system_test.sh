@@ -12,10 +12,14 @@ languages=(en de ru)
 # The pixels of an xwd screenshot, without its header and colour table (whose padding bytes xwd
 # leaves as they happen to be): big-endian header size at byte 0, number of colours at byte 76,
 # 12 bytes a colour.
+big_endian_32() {
+  od -An -tu1 -j"$2" -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
+}
+
 pixels_of() {
   local header colours
-  read -r header < <(od -An -tu1 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
-  read -r colours < <(od -An -tu1 -j76 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+  header=$(big_endian_32 "$1" 0)
+  colours=$(big_endian_32 "$1" 76)
   tail -c +$((header + 12 * colours + 1)) "$1"
 }
 
@@ -82,9 +86,10 @@ if [ "${1:-}" = in-fresh-system ]; then
   for language in "${languages[@]}"; do
     screenshot_of "$out/fresh-$language.xwd" start_game "$language" "$root" /tmp /usr/games/morvane
   done
-  chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq morvane >/dev/null 2>&1
-  left=$(cd "$root" && ls -d usr/games/morvane usr/share/doc/morvane usr/share/man/man6/morvane.6.gz \
-    usr/share/icons/hicolor/*/apps/morvane.png 2>/dev/null || true)
+  chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq morvane >/dev/null 2>&1 ||
+    { echo "FAIL: apt-get purge morvane failed"; exit 1; }
+  left=$(cd "$root" && ls -d usr/games/morvane usr/share/doc/morvane \
+    usr/share/man/man6/morvane.6.gz usr/share/icons/hicolor/*/apps/morvane.png 2>/dev/null || true)
   [ -z "$left" ] || { echo "FAIL: purged, yet left: $left"; exit 1; }
   exit 0
 fi
