@@ -23,6 +23,8 @@ test_packages=(
   mmdebstrap
   # The screen reader and the speech server whose output the Orca test reads.
   orca speech-dispatcher
+  # Tests only: faults injected into the store's disk, files of other users and attributes.
+  strace acl attr util-linux procps
 )
 
 packages=("${build_packages[@]}")

@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     form.show();
     return app.exec();
   } catch (const std::exception& error) {
+    sessionSignals.Listen();
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }

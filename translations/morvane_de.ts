@@ -201,6 +201,18 @@
         <source>Cannot write the settings file %1.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -274,6 +286,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Ihr Ergebnis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Mit demselben Namen erneut versuchen?</translation>
     </message>
 </context>
 </TS>

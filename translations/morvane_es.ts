@@ -201,6 +201,18 @@
         <source>Cannot write the settings file %1.</source>
         <translation>No se puede escribir el archivo de ajustes %1.</translation>
     </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -274,6 +286,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>No se ha podido guardar tu resultado.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>¿Intentarlo de nuevo con el mismo nombre?</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,18 @@
         <source>Cannot write the settings file %1.</source>
         <translation>Impossible d’écrire le fichier de réglages %1.</translation>
     </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : une autre partie en cours le garde occupé.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -274,6 +286,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Votre résultat n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Réessayer avec le même nom ?</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,18 @@
         <source>Cannot write the settings file %1.</source>
         <translation>Не удаётся записать файл настроек %1.</translation>
     </message>
+    <message>
+        <source>Cannot write the settings file %1: it is read-only.</source>
+        <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
+        <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Не удаётся записать файл настроек %1: другая копия игры держит его занятым.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -276,6 +288,10 @@
     <message>
         <source>Your result could not be stored.</source>
         <translation>Не удалось сохранить ваш результат.</translation>
+    </message>
+    <message>
+        <source>Try again with the same name?</source>
+        <translation>Попробовать ещё раз с тем же именем?</translation>
     </message>
 </context>
 </TS>

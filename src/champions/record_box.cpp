@@ -8,6 +8,7 @@
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
 #include "champions/prompter.h"
+#include "champions/store_problem.h"
 #include "ui_record_box.h"
 
 namespace morvane {
@@ -54,18 +55,25 @@ void TRecordBox::OKBtnClick() {
   // Another copy of the game may have entered a champion since this game ended: the record goes
   // into the table as it is stored when OK is pressed.
   const ChampionRecord record{NameBytes(ui_->EditName->text().toStdU32String()), info_};
-  switch (EnterChampion(store_, record)) {
-    case EntryOutcome::Stored:
-      accept();
-      return;
-    case EntryOutcome::NoRoom:
-      CurrentPrompter().ShowMessage(this, tr("Your result no longer ranks among the ten best."));
-      accept();
-      return;
-    case EntryOutcome::Refused:
-      CurrentPrompter().ShowMessage(this, tr("Your result could not be stored."));
-      reject();
-      return;
+  for (;;) {
+    switch (EnterChampion(store_, record)) {
+      case EntryOutcome::Stored:
+        accept();
+        return;
+      case EntryOutcome::NoRoom:
+        CurrentPrompter().ShowMessage(this, tr("Your result no longer ranks among the ten best."));
+        accept();
+        return;
+      case EntryOutcome::Refused:
+        // Often passing (another copy busy, a disk being freed): the name typed is kept for a try.
+        if (CurrentPrompter().AskYesNo(this, windowTitle(),
+                                       tr("Your result could not be stored.") + "\n" +
+                                           StoreProblemText(store_) + "\n\n" +
+                                           tr("Try again with the same name?")))
+          continue;
+        reject();
+        return;
+    }
   }
 }
 

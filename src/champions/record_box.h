@@ -19,7 +19,7 @@ using TRecordInfo = ChampionResult;
 
 // Accepted once the record is in the stored table (or the table, as another running copy left
 // it, has no room for it any more); rejected on cancel, the close box, or a save the store
-// refused. Esc does nothing.
+// refused that the player does not try again. Esc does nothing.
 class TRecordBox : public QDialog {
   Q_OBJECT
 

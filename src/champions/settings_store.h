@@ -1,34 +1,39 @@
 // The per-user store of the game's two values: the integer "Config" and the bytes "Data".
 //
 // Several copies of the game may run on one store. Each change is one step for all of them: it
-// is made under a lock file beside the settings file, on the value as it is on disk then, and the
-// file is replaced as a whole. A change the file system refuses leaves nothing behind to be
-// written later.
+// is made under a lock file beside the settings file (beside the end of a chain of links to it),
+// on the file as it is on disk then. The new file is written beside it, synced, read back and
+// compared with what was meant, and only then takes the file's place; where a rename could not
+// keep the file's owner, links or attributes, it is written over the file in place from that
+// checked copy. A change refused at any step leaves the file as it was, byte for byte, and
+// nothing behind to be written later.
 #pragma once
 
 #include <QByteArray>
-#include <QSettings>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace morvane {
 
 class SettingsStore {
  public:
-  static constexpr const char* kKeyPath = "Software\\Telvik\\Morvane";
   // A change waits this long for another copy to finish its own, then is refused.
   static constexpr int kLockWaitMs = 3000;
-  // A lock this old was left by a copy that hangs; a killed copy's lock is taken over at once.
+  // A killed copy's lock is taken over at once. Where the file system has no flock, a lock this
+  // old is taken to be left by a copy that hangs.
   static constexpr int kStaleLockMs = 10000;
 
   enum class Problem {
     None,
-    NotAFile,    // the settings file is a FIFO, socket, device or folder
-    CannotRead,  // the settings file is there but cannot be read
+    NotAFile,      // the settings file is a FIFO, socket, device or folder
+    CannotRead,    // the settings file is there but cannot be read
+    ReadOnly,      // the settings file may not be written by this user
+    LockNotAFile,  // what stands at the lock's place is no regular file
+    Busy,          // another copy kept the lock for the whole wait
     CannotWrite,
   };
 
@@ -45,7 +50,8 @@ class SettingsStore {
   // a regular file is never opened: both give false, with the problem noted.
   bool OpenKey(bool create);
 
-  // Nothing when the value is absent, not a 32-bit integer, or no key is open.
+  // Nothing when the value is absent, not a 32-bit integer, or no key is open; also when the file
+  // could not be read, with the problem noted.
   std::optional<std::int32_t> ReadInteger(const QString& name);
   // False when the store refused the write; the stored value is then as it was.
   bool WriteInteger(const QString& name, std::int32_t value);
@@ -61,16 +67,26 @@ class SettingsStore {
   // the stored value is then as it was.
   Outcome Update(const QString& name, const Change& change);
 
-  // What kept the last OpenKey or change from succeeding.
+  // What kept the last OpenKey, read or change from succeeding.
   Problem LastProblem() const { return problem_; }
-  // The settings file (on Windows the registry key), once OpenKey has run.
+  // The settings file, once OpenKey has run.
   QString FileName() const { return fileName_; }
+  // The lock file of the last change.
+  QString LockFileName() const { return lockName_; }
 
  private:
+  // The value as the file on disk holds it now, invalid when absent; nothing when the file
+  // cannot be read, with the problem noted.
+  std::optional<QVariant> StoredValue(const QString& name);
   Outcome UpdateOnDisk(const QString& name, const Change& change);
 
-  std::unique_ptr<QSettings> settings_;  // only ever read: it holds no change of its own
+  bool open_ = false;
+  // The file's bytes as last read, and their values.
+  QByteArray parsedBytes_;
+  QMap<QString, QVariant> parsedValues_;
+  bool parsedValid_ = false;
   QString fileName_;
+  QString lockName_;
   Problem problem_ = Problem::None;
 };
 

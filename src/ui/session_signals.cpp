@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <iterator>
 
 namespace morvane {
 
@@ -16,15 +17,22 @@ constexpr int kClosingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The handler only writes a byte here; the GUI thread reads it.
 int wakeFds[2] = {-1, -1};
+// Which of the closing signals have come, by their place in kClosingSignals.
+volatile std::sig_atomic_t received[std::size(kClosingSignals)] = {};
 volatile std::sig_atomic_t closing = 0;
 
 void OnClosingSignal(int number) {
-  if (closing) {
-    // The close is under way and is not enough: end now, as the signal would have.
+  std::size_t which = 0;
+  while (which + 1 < std::size(kClosingSignals) && kClosingSignals[which] != number) ++which;
+  // A logout sends SIGTERM and SIGHUP at once: one request. Only the same signal again (a second
+  // Ctrl+C, a second kill) says that the close under way is not enough: end now, as it would.
+  if (received[which]) {
     std::signal(number, SIG_DFL);
     std::raise(number);
     return;
   }
+  received[which] = 1;
+  if (closing) return;
   closing = 1;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(wakeFds[1], &byte, 1);
@@ -61,6 +69,10 @@ SessionSignals::~SessionSignals() {
 
 void SessionSignals::CloseOnSignal(QWidget& window) {
   window_ = &window;
+  Listen();
+}
+
+void SessionSignals::Listen() {
   if (wakeFds[0] < 0 || notifier_) return;
   notifier_ = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, QCoreApplication::instance());
   connect(notifier_, &QSocketNotifier::activated, this, &SessionSignals::Received);

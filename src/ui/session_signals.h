@@ -1,5 +1,6 @@
 // SIGTERM (a session manager, kill), SIGHUP (the terminal went away) and SIGINT (Ctrl+C) end the
 // session as the window's close box does: the settings are saved and the program exits with 0.
+// Over the message of a failed start-up they close that message, as its own close box would.
 #pragma once
 
 #include <QObject>
@@ -21,8 +22,11 @@ class SessionSignals : public QObject {
   ~SessionSignals() override;
 
   // Needs the application object. From now on the first signal closes `window`, after any
-  // modal dialog over it; a second one while it closes ends the program at once.
+  // modal dialog over it; the same signal again while it closes ends the program at once, another
+  // one (SIGHUP after SIGTERM, as a logout sends them) is part of the same request.
   void CloseOnSignal(QWidget& window);
+  // Without a window: a signal closes the modal dialog open then (the start-up error's box).
+  void Listen();
 
  private:
   void Received();

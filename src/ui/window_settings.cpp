@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "champions/store_problem.h"
 #include "config_value.h"
 #include "frame_watch.h"
 #include "main_form.h"
@@ -23,31 +24,8 @@ bool WindowSystemTellsPlace() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// What start-up shows when the store fails it: the file and what could not be done with it.
-QString StoreFailure(const SettingsStore& store, bool writing) {
-#ifdef Q_OS_WIN
-  Q_UNUSED(store);
-  const QString key = SettingsStore::kKeyPath;
-  return writing ? QString("Cannot write the value Config of the settings key %1.").arg(key)
-                 : QString("Cannot create the settings key %1.").arg(key);
-#else
-  const QString file = store.FileName();
-  switch (store.LastProblem()) {
-    case SettingsStore::Problem::NotAFile:
-      return TFormMain::tr("Cannot read the settings file %1: it is not a regular file.").arg(file);
-    case SettingsStore::Problem::CannotRead:
-      return TFormMain::tr("Cannot read the settings file %1.").arg(file);
-    case SettingsStore::Problem::None:
-    case SettingsStore::Problem::CannotWrite:
-      break;
-  }
-  Q_UNUSED(writing);
-  return TFormMain::tr("Cannot write the settings file %1.").arg(file);
-#endif
-}
-
-[[noreturn]] void FailStart(const SettingsStore& store, bool writing) {
-  throw StartupError(StoreFailure(store, writing).toLocal8Bit().toStdString());
+[[noreturn]] void FailStart(const SettingsStore& store) {
+  throw StartupError(StoreProblemText(store).toLocal8Bit().toStdString());
 }
 
 }  // namespace
@@ -55,9 +33,13 @@ QString StoreFailure(const SettingsStore& store, bool writing) {
 void TFormMain::RestoreSettings() {
   state_.Level = 0;
   if (!store_.OpenKey(false)) {
-    if (!store_.OpenKey(true)) FailStart(store_, false);
+    // Only a missing file is a first run.
+    if (store_.LastProblem() != SettingsStore::Problem::None || !store_.OpenKey(true))
+      FailStart(store_);
     WriteDefaultConfig();
   } else if (const std::optional<std::int32_t> value = store_.ReadInteger(kConfig); !value) {
+    // A file that could not be read is not one without "Config": it is left as it is.
+    if (store_.LastProblem() != SettingsStore::Problem::None) FailStart(store_);
     WriteDefaultConfig();
   } else {
     const WindowConfig config = UnpackConfig(static_cast<std::uint32_t>(*value));
@@ -91,7 +73,7 @@ void TFormMain::showEvent(QShowEvent* event) {
 }
 
 void TFormMain::WriteDefaultConfig() {
-  if (!store_.WriteInteger(kConfig, 0)) FailStart(store_, true);
+  if (!store_.WriteInteger(kConfig, 0)) FailStart(store_);
 }
 
 void TFormMain::SaveSettings() {
@@ -109,5 +91,6 @@ void TFormMain::SaveSettings() {
   config.level = state_.Level;
   config.quick = QuickPlay();
   if (!store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config))))
-    std::fprintf(stderr, "morvane: the settings could not be saved.\n");
+    std::fprintf(stderr, "morvane: the settings could not be saved. %s\n",
+                 qPrintable(StoreProblemText(store_)));
 }

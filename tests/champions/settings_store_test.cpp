@@ -156,6 +156,45 @@ TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   EXPECT_EQ(reopened.DataSize("Data"), -1);
 }
 
+// A write cut short a few bytes above the old file's size (the new one needs more) is never put
+// in the file's place: the change is refused and the file stays as it was, byte for byte.
+TEST_F(SettingsStoreTest, WriteCutShortLeavesTheFileByteForByte) {
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(true));
+  ASSERT_TRUE(store.WriteInteger("Config", 5));
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray(200, 'd')));
+  QFile file(SettingsFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  for (rlim_t extra : {0, 1, 3, 8}) {
+    SCOPED_TRACE(extra);
+    {
+      WritesRefused cut(static_cast<rlim_t>(before.size()) + extra);
+      EXPECT_FALSE(store.WriteBytes("Data", QByteArray(240, 'e')));
+      EXPECT_FALSE(store.WriteInteger("Config", -1609793436));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+  }
+  const QStringList left = QDir(QFileInfo(SettingsFile()).path()).entryList(QDir::Files);
+  EXPECT_EQ(left, QStringList{"Morvane.conf"});
+}
+
+// Links that lead back to themselves are refused, never followed for ever, and stay.
+TEST_F(SettingsStoreTest, LoopOfLinksIsRefused) {
+  QDir().mkpath(QFileInfo(SettingsFile()).path());
+  const QString other = Folder() + "/other.conf";
+  ASSERT_TRUE(QFile::link(other, SettingsFile()));
+  ASSERT_TRUE(QFile::link(SettingsFile(), other));
+  SettingsStore store;
+  EXPECT_FALSE(store.OpenKey(true));
+  EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotRead);
+  EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
+  EXPECT_TRUE(QFileInfo(other).isSymLink());
+}
+
 // What stands in the settings file's place and is no file: each is refused before anything opens
 // it (a FIFO would block the open for good), and it is left as it was.
 TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {

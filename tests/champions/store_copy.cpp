@@ -7,19 +7,29 @@
 //   store_copy hold              takes the store's lock, prints "holding" and keeps it until
 //                                stdin closes
 //   store_copy show              prints the stored champions' names, one a line
+//   store_copy burst NAME COUNT FILE
+//                                once FILE exists, enters COUNT champions named NAME-<k>; prints
+//                                "done <how many were stored>"
+//   store_copy clear             clears the table; prints the outcome
+// A refused change prints "refused: " and what the game would say of it. SIGXFSZ is ignored, as
+// the game ignores it.
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "champions/champions_storage.h"
 #include "champions/settings_store.h"
+#include "champions/store_problem.h"
 
 using namespace morvane;
 
 namespace {
 
-const char* Said(EntryOutcome outcome) {
+std::string Said(EntryOutcome outcome, const SettingsStore& store) {
   switch (outcome) {
     case EntryOutcome::Stored:
       return "stored";
@@ -28,7 +38,7 @@ const char* Said(EntryOutcome outcome) {
     case EntryOutcome::Refused:
       break;
   }
-  return "refused";
+  return "refused: " + StoreProblemText(store).toStdString();
 }
 
 ChampionRecord Champion(const std::string& name) {
@@ -62,6 +72,17 @@ int Hold(SettingsStore& store) {
   return 0;
 }
 
+int Burst(SettingsStore& store, const std::string& name, int count, const QString& start) {
+  while (!QFileInfo::exists(start)) QThread::msleep(1);
+  int stored = 0;
+  for (int k = 0; k < count; ++k) {
+    if (EnterChampion(store, Champion(name + '-' + std::to_string(k))) == EntryOutcome::Stored)
+      ++stored;
+  }
+  std::printf("done %d\n", stored);
+  return 0;
+}
+
 int Show(SettingsStore& store) {
   const auto table = LoadChampions(store);
   if (!table) return 0;
@@ -72,11 +93,13 @@ int Show(SettingsStore& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   SettingsStore store;
   if (!store.OpenKey(true)) {
-    std::fprintf(stderr, "store_copy: cannot open the store\n");
+    std::fprintf(stderr, "store_copy: cannot open the store: %s\n",
+                 qPrintable(StoreProblemText(store)));
     return 2;
   }
   const QString command = args.value(1);
@@ -86,11 +109,20 @@ int main(int argc, char** argv) {
     return Race(store, args[2].toStdString(), args[3].toInt());
   }
   if (command == "enter" && args.size() == 3) {
-    std::printf("%s\n", Said(EnterChampion(store, Champion(args[2].toStdString()))));
+    std::printf("%s\n", Said(EnterChampion(store, Champion(args[2].toStdString())), store).c_str());
     return 0;
   }
   if (command == "hold" && args.size() == 2) return Hold(store);
   if (command == "show" && args.size() == 2) return Show(store);
-  std::fprintf(stderr, "store_copy: race NAME COUNT | enter NAME | hold | show\n");
+  if (command == "burst" && args.size() == 5)
+    return Burst(store, args[2].toStdString(), args[3].toInt(), args[4]);
+  if (command == "clear" && args.size() == 2) {
+    std::printf("%s\n",
+                ClearChampions(store) ? "stored" : Said(EntryOutcome::Refused, store).c_str());
+    return 0;
+  }
+  std::fprintf(stderr,
+               "store_copy: race NAME COUNT | enter NAME | hold | show | burst NAME COUNT FILE | "
+               "clear\n");
   return 2;
 }

@@ -66,6 +66,7 @@ class RecordingPrompter : public Prompter {
   }
   bool AskYesNo(QWidget*, const QString& caption, const QString& text) override {
     events << "ask " + caption + " " + text;
+    if (onAsk) onAsk();
     return yes;
   }
   void Beep() override { events << "beep"; }
@@ -75,6 +76,7 @@ class RecordingPrompter : public Prompter {
   bool yes = false;  // the answer to every yes/no question
   QStringList events;
   std::function<void()> onMessage;  // runs after a message is noted
+  std::function<void()> onAsk;      // runs after a question is noted, before its answer
 
  private:
   Unanswered unanswered_;

@@ -5,16 +5,17 @@
 
 #include <csignal>
 
-// While one lives, this process cannot grow any file, so every write to the store is refused while
-// what is stored stays readable. File permissions would not stop a test run as root; this does.
+// While one lives, this process cannot grow any file (or none beyond `limit` bytes), so every
+// write to the store is refused (or cut short) while what is stored stays readable. File
+// permissions would not stop a test run as root; this does.
 class WritesRefused {
  public:
-  WritesRefused() {
+  explicit WritesRefused(rlim_t limit = 0) {
     getrlimit(RLIMIT_FSIZE, &saved_);
     // Without this the first refused write would end the process.
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit none = saved_;
-    none.rlim_cur = 0;
+    none.rlim_cur = limit;
     setrlimit(RLIMIT_FSIZE, &none);
   }
   ~WritesRefused() {

@@ -178,8 +178,10 @@ class ChampionsPathTest : public QObject, WindowFixture {
       EnterName(box, "Zoe");
     });
     PlayTheLastMoves(false);
-    QCOMPARE(prompter_->events,
-             QStringList({"exec TRecordBox", "message Your result could not be stored."}));
+    QCOMPARE(prompter_->events.size(), 2);
+    QCOMPARE(prompter_->events[0], "exec TRecordBox");
+    QVERIFY(prompter_->events[1].startsWith(
+        "ask You have entered Top Ten! Your result could not be stored.\n"));
     QCOMPARE(StoredData(), before);
     ExpectNewGame();
 

@@ -11,7 +11,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ORCA_INSIDE:-}" ]; then
   home=$(mktemp -d)
   # ORCA_KEEP=1 keeps the home, with the speech file and Orca's and the game's output, for a look.
-  if [ -n "${ORCA_KEEP:-}" ]; then echo "kept in $home"; else trap 'rm -rf "$home"' EXIT; fi
+  # The speech module may still be writing its last line as everything ends: a second try.
+  if [ -n "${ORCA_KEEP:-}" ]; then
+    echo "kept in $home"
+  else
+    trap 'rm -rf "$home" 2>/dev/null || { sleep 1; rm -rf "$home"; }' EXIT
+  fi
   mkdir -m 700 "$home/run"
   # No reader's or speech server's settings may leak in, nor a language other than English.
   ORCA_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
@@ -26,6 +31,9 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Orca started the speech server on its own; it would outlive the test.
+  local speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+  [ ! -s "$speechd_pid" ] || kill "$(cat "$speechd_pid")" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -49,6 +57,13 @@ CONF
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped while the window manager is still starting may never be shown: wait for it.
+wm=""
+for _ in $(seq 1 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=1; break; }
+  sleep 0.1
+done
+[ -n "$wm" ] || { echo "openbox did not come up"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 bus=""
@@ -65,8 +80,8 @@ done
 "$game" 2>"$HOME/game.err" &
 game_pid=$!
 pids+=($game_pid)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
-[ -n "$window" ] || { echo "no window titled Morvane"; exit 1; }
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1) || true
+[ -n "$window" ] || { echo "no window titled Morvane; the game's errors:"; cat "$HOME/game.err"; exit 1; }
 
 mkdir -p "$HOME/orca"
 /usr/bin/python3 "$here/orca_run.py" "$HOME/orca" >"$HOME/orca.log" 2>&1 &

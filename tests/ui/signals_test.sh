@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real game under Xvfb, ended by signals. SIGTERM, SIGHUP and SIGINT close it as its close
 # box does: "Config" is saved with the place, level and quick play, and the exit status is 0, also
-# with a modal dialog open. A second signal while it closes ends it at once. Under a file-size
-# limit the save is refused and said on stderr; the program still ends with 0.
+# with a modal dialog open, and for a logout's SIGTERM and SIGHUP together. The same signal again
+# while it closes ends it at once. Under a file-size limit the save is refused and said on stderr,
+# the file untouched; the program still ends with 0. SIGTERM over the message of a failed start
+# closes it: exit status 1. A FIFO at the lock's place or in the settings file's place never
+# hangs the game.
 set -euo pipefail
 
 game=$1
@@ -40,18 +43,16 @@ now_ms() {
 pid=
 window=
 conf=
-# start CASE [FILE-SIZE-LIMIT]: the game on a store of its own.
+# start CASE [FILE-SIZE-LIMIT [FILE-CONTENTS]]: the game on a store of its own.
 start() {
   export XDG_CONFIG_HOME="$WORK/$1"
   conf="$XDG_CONFIG_HOME/Telvik/Morvane.conf"
   mkdir -p "$(dirname "$conf")"
   printf '[General]\nConfig=%s\n' "$(signed $kept)" >"$conf"
+  [ -z "${3:-}" ] || printf '%s' "$3" >"$conf"
   if [ -n "${2:-}" ]; then
     # Through a pipe: a file would not take the message under the limit.
-    (
-      ulimit -f "$2"
-      exec "$game"
-    ) 2> >(cat >"$WORK/$1.err") &
+    prlimit --fsize="$2" "$game" 2> >(cat >"$WORK/$1.err") &
   else
     "$game" 2>"$WORK/$1.err" &
   fi
@@ -144,3 +145,123 @@ finish 10
 expect_config "$kept" "under a file-size limit"
 grep -q "could not be saved" "$WORK/limited.err" || fail "the refused save was not said: $(cat "$WORK/limited.err")"
 echo "under a file-size limit: exit status 0, the refused save said on stderr"
+
+# A file-size limit a few bytes above the file: the longer Config does not fit, and the file,
+# champions and all, stays byte for byte.
+table='[General]\nConfig=0\nData=@ByteArray(\x1f\x1\x1\x1\x1\x1)\n'
+contents=$(printf "$table")
+start near-limit $((${#contents} + 3)) "$contents"
+cp "$conf" "$WORK/near-limit.before"
+xdotool windowmove --sync "$window" 321 123
+sleep 0.5
+kill -TERM "$pid"
+finish 10
+[ "$status" -eq 0 ] || fail "a few bytes above the limit: exit status $status"
+cmp -s "$conf" "$WORK/near-limit.before" || fail "a few bytes above the limit: the file became $(cat "$conf")"
+grep -q "could not be saved" "$WORK/near-limit.err" || fail "the refused save was not said"
+echo "a file-size limit a few bytes above the file: the save refused and said, the file untouched"
+
+# A logout: SIGTERM and SIGHUP at once are one request to close.
+start logout
+xdotool windowmove --sync "$window" 130 70
+sleep 0.5
+kill -TERM "$pid"
+kill -HUP "$pid"
+finish 10
+[ "$status" -eq 0 ] || fail "SIGTERM and SIGHUP at once: exit status $status"
+expect_config $((130 | (70 << 14) | kept)) "SIGTERM and SIGHUP at once"
+[ ! -e "$conf.write-lock" ] || fail "SIGTERM and SIGHUP at once: the lock was left"
+echo "SIGTERM and SIGHUP at once: exit status 0, Config saved, no lock left"
+
+# Over the message of a failed start (the settings file is a folder): SIGTERM closes it.
+export XDG_CONFIG_HOME="$WORK/failed-start"
+mkdir -p "$XDG_CONFIG_HOME/Telvik/Morvane.conf"
+"$game" 2>/dev/null &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "no start-up message"
+kill -TERM "$pid"
+finish 10
+[ "$status" -eq 1 ] || fail "SIGTERM over the start-up message: exit status $status"
+echo "SIGTERM over the message of a failed start: closed, exit status 1"
+
+# A FIFO at the lock's place, no settings yet: the first write is refused within the wait and the
+# start fails with its message, the FIFO never opened; another copy of the game that has its
+# Config starts and closes with the save refused and said.
+export XDG_CONFIG_HOME="$WORK/fifo-lock"
+mkdir -p "$XDG_CONFIG_HOME/Telvik"
+mkfifo "$XDG_CONFIG_HOME/Telvik/Morvane.conf.write-lock"
+started=$(now_ms)
+"$game" 2>/dev/null &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "FIFO lock: no message"
+took=$(($(now_ms) - started))
+[ "$took" -lt 10000 ] || fail "FIFO lock: the message took $took ms"
+kill -TERM "$pid"
+finish 10
+[ "$status" -eq 1 ] || fail "FIFO lock: exit status $status"
+echo "a FIFO at the lock's place on a first run: the start fails with its message after $took ms"
+printf '[General]\nConfig=%s\n' "$(signed $kept)" >"$XDG_CONFIG_HOME/Telvik/Morvane.conf"
+"$game" 2>"$WORK/fifo-lock.err" &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "FIFO lock: no window"
+kill -TERM "$pid"
+finish 10
+[ "$status" -eq 0 ] || fail "FIFO lock at close: exit status $status"
+grep -q "its lock .* is not a regular file" "$WORK/fifo-lock.err" || fail "FIFO lock at close: $(cat "$WORK/fifo-lock.err")"
+echo "a FIFO at the lock's place at close: the save refused with the reason on stderr, exit status 0"
+
+# The settings file replaced by a FIFO while the game runs: Game, Champions opens, empty.
+start fifo-file
+rm "$conf"
+mkfifo "$conf"
+xdotool windowfocus --sync "$window"
+xdotool key alt+g
+sleep 0.3
+xdotool key c
+timeout 10 xdotool search --sync --onlyvisible --name '^Champions$' >/dev/null ||
+  fail "the champions dialog did not open over a FIFO"
+kill -TERM "$pid"
+finish 10
+[ "$status" -eq 0 ] || fail "FIFO settings file: exit status $status"
+[ -p "$conf" ] || fail "the FIFO was replaced"
+echo "a FIFO in the settings file's place: Champions opens, the game closes with 0"
+
+# The settings file's first read fails (EIO): the start fails with its message, and the file,
+# Config and all, is not rewritten.
+start eio-read
+kill -TERM "$pid"
+finish 10
+cp "$conf" "$WORK/eio-read.before"
+# Only the main thread is traced (no -f), so that strace ends with the game and with its status,
+# and not with the helpers the desktop may start for it.
+strace -o /dev/null -P "$conf" -e inject=read:error=EIO:when=1 "$game" 2>/dev/null &
+tracer=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "EIO: no message"
+kill -TERM "$(pgrep -P "$tracer")"
+pid=$tracer
+finish 10
+[ "$status" -eq 1 ] || fail "EIO on the first read: exit status $status"
+cmp -s "$conf" "$WORK/eio-read.before" || fail "EIO on the first read: the file became $(cat "$conf")"
+echo "EIO on the settings file's first read: the start fails with its message, the file untouched"
+
+# A full disk at close (a small tmpfs, where this may mount one): the save is refused and said,
+# the table and Config stay byte for byte, exit status 0.
+full="$WORK/full-disk/Telvik"
+mkdir -p "$full"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+  trap 'umount "$full" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+  start full-disk "" "$contents"
+  cp "$conf" "$WORK/full-disk.before"
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+  xdotool windowmove --sync "$window" 222 111
+  sleep 0.5
+  kill -TERM "$pid"
+  finish 10
+  [ "$status" -eq 0 ] || fail "a full disk at close: exit status $status"
+  cmp -s "$conf" "$WORK/full-disk.before" || fail "a full disk at close: the file became $(cat "$conf")"
+  grep -q "could not be saved" "$WORK/full-disk.err" || fail "a full disk at close: nothing said"
+  umount "$full"
+  echo "a full disk at close: the save refused and said, the file untouched, exit status 0"
+else
+  echo "SKIP: a full disk needs root and the right to mount a tmpfs"
+fi

@@ -1,4 +1,5 @@
 #include "champions/game_over.h"
+#include <optional>
 
 #include "champions/settings_store.h"
 #include "common/champions_helpers.h"
@@ -164,12 +165,36 @@ class GameOverTest : public QObject, DialogFixture {
     });
     QWidget mainWindow;
     RunGameOverAgainstComputer(&mainWindow, *store_, BoardWith(30, 2), 4);
-    QCOMPARE(prompter.events,
-             QStringList({"exec TRecordBox", "message Your result could not be stored."}));
+    QCOMPARE(prompter.events.size(), 2);
+    QCOMPARE(prompter.events[0], "exec TRecordBox");
+    QCOMPARE(prompter.events[1],
+             "ask You have entered Top Ten! Your result could not be stored.\n" +
+                 QString("Cannot write the settings file %1.\n\n").arg(store_->FileName()) +
+                 "Try again with the same name?");
     QCOMPARE(store_->ReadBytes("Data"), before);
     SettingsStore reopened;
     QVERIFY(reopened.OpenKey(false));
     QCOMPARE(reopened.ReadBytes("Data"), before);
+  }
+
+  // Refused until the player is asked; trying again stores the name typed, and the champions show.
+  void refusedSaveTriedAgainKeepsTheName() {
+    QVERIFY(StoreRecords(*store_, {Rec("Old", 9, 9, 1)}));
+    DialogPrompter prompter;
+    std::optional<WritesRefused> refused;
+    prompter.answers.push_back([&](QDialog& box) {
+      refused.emplace();
+      EnterName(box, "Mine");
+    });
+    prompter.yes = true;
+    prompter.onAsk = [&] { refused.reset(); };
+    QWidget mainWindow;
+    RunGameOverAgainstComputer(&mainWindow, *store_, BoardWith(30, 2), 4);
+    QVERIFY(prompter.events.size() >= 3);
+    QVERIFY(prompter.events[1].startsWith("ask "));
+    QCOMPARE(prompter.events[2], "exec TFChampions");
+    QCOMPARE(Describe(StoredRecords(*store_)),
+             Describe(Records{Rec("Mine", 30, 2, 5), Rec("Old", 9, 9, 1)}));
   }
 };
 
