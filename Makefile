@@ -24,12 +24,20 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all deps configure build test test-build test-asan test-tsan tsan fuzz install package run clean
+.PHONY: all deps test-deps configure build test test-build test-asan test-tsan tsan fuzz install package run clean
 
 all: build
 
+# What building and running need; the test targets add what only the tests use.
 deps:
 	@scripts/install-deps.sh
+
+test-deps:
+	@scripts/install-deps.sh --test
+
+# One commit gives one build and one package, byte for byte: the times that rcc and cpack put in
+# are the commit's.
+SOURCE_DATE = SOURCE_DATE_EPOCH="$${SOURCE_DATE_EPOCH:-$$($(CURDIR)/scripts/source-date-epoch.sh)}"
 
 # The art tool is built by the test run only, so that it keeps compiling; it is run by hand.
 BUILD_ART ?= OFF
@@ -38,7 +46,7 @@ configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_ART=$(BUILD_ART) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(SOURCE_DATE) cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The normal build and its tests first, then the two sanitizer builds.
 test:
@@ -46,16 +54,16 @@ test:
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
 
-test-build:
+test-build: test-deps
 	@$(MAKE) --no-print-directory build BUILD_ART=ON
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+test-asan: test-deps
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=address >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-tsan: deps
+test-tsan: test-deps
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=thread >/dev/null
 	@cmake --build $(TSAN_DIR) -j $(JOBS)
 	@cd $(TSAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
@@ -76,7 +84,7 @@ fuzz: deps
 
 # The Debian package: $(BUILD_DIR)/morvane_<version>_<arch>.deb.
 package: build
-	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null && ls "$$PWD"/morvane_*.deb
+	@cd $(BUILD_DIR) && $(SOURCE_DATE) cpack -G DEB >/dev/null && ls "$$PWD"/morvane_*.deb
 
 run: build
 	@$(BUILD_DIR)/morvane

@@ -11,8 +11,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
+# A stripped install (the package, `cmake --install --strip`) strips as Debian does: without the
+# compilers' version notes either.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MORVANE_INSTALL_GAMESDIR}/morvane\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 
-# The sizes are the game's own list, which the window loads and the art tool draws.
+# The sizes are the game's own list, which the window loads and the art tool draws: every size
+# that menus, panels and the icon theme ask for.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/ui/icon_sizes.h MORVANE_ICON_SIZES REGEX "kIconSizes{")
 string(REGEX MATCH "{[0-9, ]+}" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")
 string(REGEX MATCHALL "[0-9]+" MORVANE_ICON_SIZES "${MORVANE_ICON_SIZES}")

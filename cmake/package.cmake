@@ -14,6 +14,9 @@ set(MORVANE_MAINTAINER "The Morvane developers <morvane@morvane.org>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${MORVANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's texts are DejaVu Sans Condensed, bold and oblique among them: the faces of both
+# packages, or Qt makes up a wider slant that cuts the headings short.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
 # The Wayland platform plugin and Qt's own translations are loaded at run time, so no library
 # dependency names them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
@@ -28,5 +31,9 @@ Play Red against the computer at one of seven levels, or share the mouse
 with a friend; the ten best results against the computer enter a table of
 champions. Menus and messages are in English, German, French, Spanish and
 Russian.")
+
+# The files' times in the package are those of the commit, so that one commit gives one package.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_date.cmake)
+set(CPACK_MORVANE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 include(CPack)

@@ -1,20 +1,21 @@
 #include "search/fast_perft.h"
 
 #include "search/bitboard.h"
+#include "search/popcount_clones.h"
 #include "search/position_bits.h"
 
 namespace morvane {
 
 namespace {
 
-std::uint64_t CountMoves(Bitboard own, Bitboard opp) {
+MORVANE_POPCNT_CLONES std::uint64_t CountMoves(Bitboard own, Bitboard opp) {
   const Bitboard empty = kAllCells & ~(own | opp);
   std::uint64_t count = PopCount(Dilate(own) & empty);
   for (Bitboard s = own; s; s = WithoutLowest(s)) count += PopCount(kRing2[LowestCell(s)] & empty);
   return count;
 }
 
-std::uint64_t Perft(Bitboard own, Bitboard opp, int depth) {
+MORVANE_POPCNT_CLONES std::uint64_t Perft(Bitboard own, Bitboard opp, int depth) {
   if (depth == 0) return 1;
   if (depth == 1) return CountMoves(own, opp);
   const Bitboard empty = kAllCells & ~(own | opp);

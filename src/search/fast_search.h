@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "search/bitboard.h"
 #include "search/move_picker.h"
+#include "search/popcount_clones.h"
 #include "search/search_outcome.h"
 #include "search/transposition_table.h"
 
@@ -48,17 +49,18 @@ class FastSearch {
 
   // Fail-soft alpha-beta: the value when it lies inside (alpha, beta), else a bound on the far
   // side of the window; kNothing exactly when the value is kNothing.
-  int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
+  MORVANE_POPCNT_CLONES int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
 
   // Tries one move of the node and raises its best; true when the node is done with: a cut-off
   // or an abort.
-  bool TryMove(Frame& node, Candidate move);
+  MORVANE_POPCNT_CLONES bool TryMove(Frame& node, Candidate move);
 
   // The value of a root move for the window (alpha, beta), as Node gives it.
-  MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move, int remaining, int alpha,
-                           int beta);
+  MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
+                                                 int remaining, int alpha, int beta);
 
-  SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome);
+  MORVANE_POPCNT_CLONES SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level,
+                                                 SearchOutcome outcome);
 
   const std::atomic<std::uint8_t>& abortSearch_;
   TranspositionTable table_;

@@ -6,6 +6,6 @@
 
 namespace morvane {
 
-inline constexpr std::array<int, 6> kIconSizes{16, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace morvane

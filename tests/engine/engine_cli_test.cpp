@@ -51,7 +51,7 @@ EngineRun RunEngine(const std::vector<std::string>& args, Stdout stdoutTo = Stdo
   const pid_t pid = fork();
   if (pid == 0) {
     if (stdoutTo == Stdout::kCaptured) dup2(fileno(out), 1);
-    if (stdoutTo == Stdout::kFull) freopen("/dev/full", "w", stdout);
+    if (stdoutTo == Stdout::kFull && !std::freopen("/dev/full", "w", stdout)) _exit(126);
     if (stdoutTo == Stdout::kClosed) close(1);
     dup2(fileno(err), 2);
     execv(program.c_str(), argv.data());

@@ -25,7 +25,7 @@ png_size() {
   read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
   echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
 }
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/morvane.png"
   if [ ! -f "$icon" ]; then
     fail "$icon missing"
@@ -65,7 +65,11 @@ for file in share/man/man6/morvane.6.gz share/doc/morvane/changelog.gz; do
   gzip -t "$root/usr/$file" || fail "usr/$file is not gzip"
   [ "$(od -An -tu4 -j4 -N4 "$root/usr/$file" | tr -d ' ')" = 0 ] || fail "usr/$file has a time stamp"
 done
-zcat "$root/usr/share/man/man6/morvane.6.gz" | grep -q '^\.TH MORVANE 6 ' || fail "morvane.6 is not a page of section 6"
+page=$(zcat "$root/usr/share/man/man6/morvane.6.gz")
+grep -q '^\.TH MORVANE 6 ' <<<"$page" || fail "morvane.6 is not a page of section 6"
+# whatis and lexgrog read the NAME line raw: plain words, no troff escapes but the dash.
+name_line=$(sed -n '/^\.SH NAME$/{n;p;q}' <<<"$page")
+grep -qE "^morvane \\\\- [A-Za-z0-9 ,.']+$" <<<"$name_line" || fail "NAME line is not plain words: $name_line"
 grep -qF "Files: *" "$root/usr/share/doc/morvane/copyright" || fail "copyright is not in the Debian format"
 
 # Nothing else: no headers, static libraries or test programs.
