@@ -5,6 +5,7 @@
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
+#include "champions/grid_accessible.h"
 #include "champions/grid_cell_delegate.h"
 #include "champions/prompter.h"
 #include "ui_champions_dialog.h"
@@ -62,6 +63,7 @@ TFChampions::TFChampions(SettingsStore& store, QWidget* mainWindow)
                               Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TFChampions>()),
       store_(store) {
+  InstallGridAccessibility();
   ui_->setupUi(this);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->ClearBtn, &QPushButton::clicked, this, &TFChampions::ClearBtnClick);

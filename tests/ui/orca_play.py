@@ -265,6 +265,20 @@ def main():
         fail('the champions table\'s column headers read %s' % headers)
     if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != 'Anonymous':
         fail('rank 1 reads %r, %r' % (cells.getRowHeader(1).name, cells.getAccessibleAt(1, 1).name))
+    # Read-only cells offer nothing to do.
+    actions = [a.getRoleName() for a in (cells.getAccessibleAt(1, c) for c in range(cells.nColumns))
+               if 'Action' in pyatspi.listInterfaces(a)]
+    if actions:
+        fail('champions cells offer actions: %s' % actions)
+    # By keys into the grid (past OK and Clear) and down to the record, then across to its name.
+    key('Tab')
+    speech.heard('Tab to Clear', r'Clear push button')
+    key('Tab')
+    speech.heard('Tab to the champions table', r'table with 11 rows 5 columns')
+    key('Down')
+    speech.heard('the first record', r'Anonymous')
+    key('Right')
+    speech.heard('the first record\'s name', r'Name column header Anonymous')
     key('Return')
     speech.heard('the new game', r'New game\. Red to move\.')
     print('%d turns heard through Orca in %.0f s, the end "%s", the dialogs and the new game' %

@@ -1,5 +1,6 @@
 // What a screen reader finds beyond the board, through Qt's accessibility interfaces: the menus'
-// names, checked states and short-cuts, the labelled name field, the champions table's headers.
+// names, checked states and short-cuts, the labelled name field, the champions table's headers
+// and its action-free cells.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -109,6 +110,23 @@ class ReaderViewTest : public QObject, WindowFixture {
       QCOMPARE(table->rowDescription(rank), QString::number(rank));
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Ann"));
     QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("Bob"));
+
+    // A cell is only read: no action; it names its own headers.
+    QAccessibleInterface* bob = table->cellAt(2, 3);
+    QCOMPARE(bob->text(QAccessible::Name), QString("20"));
+    QVERIFY(!bob->actionInterface());
+    QAccessibleTableCellInterface* cell = bob->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QString("Blue"));
+    QCOMPARE(cell->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("2"));
+    QCOMPARE(cell->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+    // Numbered as the view numbers them in its focus events: a header row and column first.
+    const int perRow = table->columnCount() + 1;
+    QCOMPARE(grid->indexOfChild(bob), (2 + 1) * perRow + 3 + 1);
+    QCOMPARE(grid->child((2 + 1) * perRow + 3 + 1), bob);
+    QCOMPARE(grid->child(3 + 1)->text(QAccessible::Name), QString("Blue"));
+    QCOMPARE(grid->child((2 + 1) * perRow)->text(QAccessible::Name), QString("2"));
   }
 };
 
