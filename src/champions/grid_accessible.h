@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "champions/leaf_accessible.h"
+
 namespace morvane {
 
 // Lets Qt build the interface below for the champions dialog's grid; safe to call more than once.
@@ -61,20 +63,15 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable QHash<int, QAccessible::Id> childIds_;
 };
 
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
  public:
   GridCellAccessible(QTableView* grid, int row, int column);
 
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text text) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
@@ -97,19 +94,14 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   int column_;
 };
 
-class GridHeaderAccessible : public QAccessibleInterface {
+class GridHeaderAccessible : public LeafAccessible {
  public:
   GridHeaderAccessible(QTableView* grid, Qt::Orientation orientation, int section);
 
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text text) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   // The header views are hidden: the grid draws its own header row and column.
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override;
@@ -122,21 +114,16 @@ class GridHeaderAccessible : public QAccessibleInterface {
 };
 
 // Where the two header views would meet; nothing to read.
-class GridCornerAccessible : public QAccessibleInterface {
+class GridCornerAccessible : public LeafAccessible {
  public:
   explicit GridCornerAccessible(QTableView* grid) : grid_(grid) {}
 
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(grid_.data());
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Pane; }
   QAccessible::State state() const override { return {}; }

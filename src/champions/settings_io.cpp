@@ -113,6 +113,11 @@ bool WriteWholeFile(int fd, const QByteArray& bytes) {
   return FillFile(fd, bytes) && fsync(fd) == 0;
 }
 
+bool SyncFile(const QString& path) {
+  const Descriptor fd(open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  return fd.valid() && fsync(fd.get()) == 0;
+}
+
 bool SyncFolderOf(const QString& path) {
   const QString folder = path.left(path.lastIndexOf('/') + 1);
   const Descriptor fd(open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -25,6 +25,8 @@ bool FillFile(int fd, const QByteArray& bytes);
 // The same, then synced to the disk.
 bool WriteWholeFile(int fd, const QByteArray& bytes);
 
+// Syncs the file at `path` (not followed if it is a link) to the disk.
+bool SyncFile(const QString& path);
 // Syncs the folder that holds `path`, so that a rename in it outlives a crash.
 bool SyncFolderOf(const QString& path);
 

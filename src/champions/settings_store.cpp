@@ -91,14 +91,6 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-bool SyncFile(const QString& path) {
-  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = fsync(fd) == 0;
-  close(fd);
-  return synced;
-}
-
 // The old file keeps a second name until the rename is on the disk, so that a folder that fails
 // to sync can have it back.
 bool RenameOver(const QString& from, const QString& to) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 
+#include "champions/leaf_accessible.h"
 #include "game/board.h"
 
 namespace morvane {
@@ -60,20 +61,15 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   mutable std::array<QAccessible::Id, kCells> cellIds_{};
 };
 
-class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
  public:
   BoardCellAccessible(BoardView* board, int cell);
 
   bool isValid() const override { return !board_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text text) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;

@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include "champions/leaf_accessible.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -35,20 +37,15 @@ class MenuAccessible : public QAccessibleWidget {
   QMenu* Menu() const;
 };
 
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   MenuItemAccessible(QMenu* menu, QAction* action);
 
   bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
   QObject* object() const override;
   QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text text) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   // A checkable item is a check box: Orca then says "checked" or "not checked" as it should.
   QAccessible::Role role() const override;
