@@ -6,11 +6,13 @@
 #include "champions/settings_store.h"
 #include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
+#include "ui/font_config_warm_up.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
 
 int main(int argc, char* argv[]) {
+  morvane::FontConfigWarmUp fontConfig;
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
   QApplication::setOrganizationName(morvane::kOrganization);
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
   morvane::InstallSystemTranslators();
   morvane::InstallBoardAccessibility();
   morvane::AccessibilitySwitch accessibilitySwitch;
+  fontConfig.Wait();
   try {
     morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);
