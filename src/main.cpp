@@ -7,6 +7,7 @@
 #include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
 #include "ui/font_config_warm_up.h"
+#include "ui/game_icon.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     return app.exec();
   } catch (const std::exception& error) {
     sessionSignals.Listen();
+    morvane::InstallGameIcon(nullptr);
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }

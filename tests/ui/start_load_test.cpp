@@ -1,8 +1,11 @@
 // What opening the window leaves for later: the computer's worker, with its thread and its table,
-// until a move is asked of it.
+// until a move is asked of it; the icon's pictures until the window is on the screen.
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QTest>
 
+#include "ui/icon_sizes.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -57,6 +60,25 @@ class StartLoadTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kRed);
     QVERIFY(!form().Searching());
     QCOMPARE(ThreadCount(), before);
+  }
+
+  void TheIconComesOnceTheWindowIsShown() {
+    InstallBoardAccessibility();
+    form_ = std::make_unique<TFormMain>();
+    // Its own icon: without one a window shows the application's.
+    QVERIFY(!form().testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(ShowForm(form()));
+    QTRY_VERIFY(form().testAttribute(Qt::WA_SetWindowIcon));
+    for (const QIcon& icon : {form().windowIcon(), QApplication::windowIcon()}) {
+      for (int size : kIconSizes) {
+        const QString file = QString(":/icons/morvane-%1.png").arg(size);
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(file));
+        QCOMPARE(icon.pixmap(QSize(size, size))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      }
+    }
   }
 };
 
