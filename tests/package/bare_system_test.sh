@@ -5,7 +5,7 @@
 # this machine: the same pixels, so that no face the window uses is missing from the package's
 # dependencies. Then purges the package and checks that nothing of it is left.
 # Arguments: cpack, the build folder, the build's game.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 languages=(en de ru)
 

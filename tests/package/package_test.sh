@@ -3,7 +3,7 @@
 # checks that both are the same bytes; checks its fields, files and hardening, and runs lintian
 # on it: anything but the two notes on the game's own texts fails. Arguments: cpack, the build
 # folder, the version, the id of the menu entry and the metadata, the source folder.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 cpack_command=$1
 build_dir=$2
 version=$3
