@@ -11,6 +11,8 @@ build_packages=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file debhelper
+  # What the package build checks besides the tests' own libraries.
+  python3 appstream desktop-file-utils
 )
 
 # Only the tests: X and Wayland servers, a window manager, the accessibility bus, the checkers of
@@ -19,7 +21,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils x11-apps openbox
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-wayland weston
-  desktop-file-utils appstream lintian
+  lintian
   mmdebstrap
   # The screen reader and the speech server whose output the Orca test reads.
   orca speech-dispatcher
