@@ -85,6 +85,7 @@ fuzz: deps
 # The Debian source and binary packages, as dpkg-buildpackage makes them from a copy of the tree,
 # in $(BUILD_DIR)/package; DEB_BUILD_OPTIONS=nocheck leaves out the tests.
 package: deps
+	@mkdir -p $(BUILD_DIR)
 	@DEB_BUILD_OPTIONS="$${DEB_BUILD_OPTIONS:-} parallel=$(JOBS)" scripts/build-package.sh \
 	  $(BUILD_DIR)/package >$(BUILD_DIR)/package.log 2>&1 || { tail -n 30 $(BUILD_DIR)/package.log; \
 	  echo "make package failed; the whole log is $(BUILD_DIR)/package.log"; exit 1; }
