@@ -82,6 +82,7 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
   void MoveShown() override;
   void NewGameShown() override;
 
+  void SetWindowFont();
   void SetUpWindow();
   void FitSideNames();
   void ConnectMenu();
