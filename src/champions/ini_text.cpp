@@ -384,6 +384,7 @@ std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& ke
   const KeyLines found = FindKey(text, key);
   QByteArray result = text;
   QVariant meant = value;
+  QByteArray assignment = key.toUtf8() + "=@Invalid()";
   if (!value.isValid()) {
     // Every line of the key, or an earlier one would be read in its place.
     for (auto line = found.lines.rbegin(); line != found.lines.rend(); ++line) {
@@ -395,7 +396,7 @@ std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& ke
   } else {
     const std::optional<QByteArray> encoded = EncodedValue(value);
     if (!encoded) return std::nullopt;
-    const QByteArray assignment = key.toUtf8() + '=' + *encoded;
+    assignment = key.toUtf8() + '=' + *encoded;
     if (!found.lines.empty()) {
       // The last line is the one read; the others say nothing.
       const IniLine& line = found.lines.back();
@@ -410,8 +411,14 @@ std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& ke
     // Numbers read back as their text.
     if (value.typeId() != QMetaType::QByteArray) meant = QString::fromLatin1(*encoded);
   }
-  if (!ReadsAsMeant(IniValue(result, key), meant)) return std::nullopt;
-  return result;
+  if (ReadsAsMeant(IniValue(result, key), meant)) return result;
+  // A file that ends inside a quote or after a lone backslash takes no line in its midst: a
+  // section of its own at the end, after what closes the quote, says the value last.
+  for (const char* close : {"\n\n", "\"\n\n", "\n\"\n\n"}) {
+    result = text + close + "[General]\n" + assignment + '\n';
+    if (ReadsAsMeant(IniValue(result, key), meant)) return result;
+  }
+  return std::nullopt;
 }
 
 }  // namespace morvane
