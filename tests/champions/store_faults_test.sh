@@ -5,8 +5,7 @@
 # litter, a file system without flock, and what the user set on the file. Each change is either
 # stored whole or refused with the file untouched byte for byte. The cases that need root (a
 # tmpfs, other users, a read-only mount) are skipped without it.
-set -Eeuo pipefail
-trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 work=$(mktemp -d)
 mounted=()

@@ -9,8 +9,7 @@
 # "refused" that it is as before, and nothing hangs. After each killed run, the next change by
 # another copy is stored at once, leaves the file as clean changes leave it, and no scratch copy
 # stays beside it. MORVANE_TEST_SCALE=N sweeps every Nth case (the sanitizer builds).
-set -Eeuo pipefail
-trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -164,9 +163,9 @@ for name in six new linked-enter linked-clear; do
 done | awk -v scale="$scale" 'NR % scale == 0' >"$cases"
 
 results="$work/results"
-xargs -P "$jobs" -L 1 bash -c 'set -Eeuo pipefail
-  trap "echo \"FAIL: sweep_case $*: line \$LINENO: \$BASH_COMMAND\" >&2" ERR
-  sweep_case "$@"' _ <"$cases" >"$results" ||
+export loudly
+loudly="$(cd "$(dirname "$0")/../common" && pwd)/fail_loudly.sh"
+xargs -P "$jobs" -L 1 bash -c '. "$loudly"; sweep_case "$@"' _ <"$cases" >"$results" ||
   fail "a case failed (above)"
 [ "$(grep -c '^ok' "$results")" -eq "$(wc -l <"$cases")" ] || fail "cases went missing"
 
