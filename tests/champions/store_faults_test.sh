@@ -334,7 +334,8 @@ echo "no flock: a live holder waited for and refused after $took ms, also stoppe
 # after its last write, and no journal left.
 use synced
 ln "$conf" "$work/synced-link"
-strace -f -qq -y -P "$conf" -e trace=pwrite64,write,ftruncate,fsync,fdatasync -o synced.trace \
+env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -qq -y -P "$conf" -e trace=pwrite64,write,ftruncate,fsync,fdatasync -o synced.trace \
   "$copy" enter S >/dev/null
 last_write=$(grep -nE '^[0-9]+ +(pwrite64|write|ftruncate)\(' synced.trace | tail -n 1 | cut -d: -f1) || true
 last_sync=$(grep -nE '^[0-9]+ +f(data)?sync\(' synced.trace | tail -n 1 | cut -d: -f1) || true

@@ -146,6 +146,11 @@ writing=" write pwrite64 writev pwritev pwritev2 ftruncate fallocate fsync fdata
 mkdir mkdirat link linkat rename renameat renameat2 symlink symlinkat fchmod chmod utimensat \
 fsetxattr lsetxattr setxattr "
 
+# Under AddressSanitizer the memory calls are its runtime's, which cannot take a fault (it hangs
+# on a failed mmap); the store makes none of its own.
+memory=" mmap munmap mprotect madvise mremap brk "
+ldd "$copy" | grep -q libasan || memory=" "
+
 make_scenario six "enter G" single
 make_scenario new "enter G" single
 make_scenario linked-enter "enter G" linked
@@ -154,6 +159,7 @@ make_scenario linked-clear "clear" linked
 cases="$work/cases"
 for name in six new linked-enter linked-clear; do
   while read -r count call; do
+    case $memory in *" $call "*) continue ;; esac
     for when in $(seq 1 "$count"); do
       echo "$name eio $call $when"
       case $writing in *" $call "*) echo "$name enospc $call $when" ;; esac
