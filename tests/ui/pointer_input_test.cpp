@@ -1,6 +1,7 @@
 // Real mouse events on the window: what the cursor offers and what a click does.
 #include <QTest>
 
+#include "ui/animation.h"
 #include "ui/board_geometry.h"
 #include "ui_fixture.h"
 
@@ -159,8 +160,7 @@ class PointerInputTest : public QObject, WindowFixture {
     QFETCH(bool, quick);
     QFETCH(int, animStep);
     if (quick) Trigger("MQuickPlay");
-    state().Board[2] = kBlue;  // next to the clone: turns only when the animation ends
-    form().DrawBoard();
+    StartFrom(MakeBoard({0, 48}, {2, 6, 42}));  // 2 next to the clone: turns only at the end
     ClickCell(form(), 1);
     QCOMPARE(state().Board[1], kRed);
     QCOMPARE(state().Board[2], kBlue);
@@ -188,7 +188,7 @@ class PointerInputTest : public QObject, WindowFixture {
   }
 
   void SecondClickOfADoubleClickDoesNothing() {
-    state().Board[2] = kBlue;
+    StartFrom(MakeBoard({0, 48}, {2, 6, 42}));
     DoubleClickCell(form(), 1);
     QCOMPARE(state().Board[1], kRed);
     QCOMPARE(state().Board[2], kBlue);
@@ -197,7 +197,7 @@ class PointerInputTest : public QObject, WindowFixture {
     DoubleClickCell(form(), 2);
     QVERIFY(state().Board == placed);
     QCOMPARE(state().Turn, kBlue);
-    QCOMPARE(int(state().AnimStep), 3);
+    QCOMPARE(int(state().AnimStep), int(kAnimMovePlaced));
   }
 
   void DoubleClickOnAPieceSelectsAndDeselects() {
@@ -233,7 +233,7 @@ class PointerInputTest : public QObject, WindowFixture {
     QVERIFY(state().Board == before);
     QCOMPARE(int(state().Selected), selected);
     QCOMPARE(int(state().Turn), int(kRed));
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QVERIFY(!form().Timer().isActive());
   }
 
@@ -249,7 +249,8 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(int(state().Selected), -1);
     QCOMPARE(int(state().HoverAction), int(haNone));
     // Still dead after the animation, while the computer searches or its move is shown.
-    state().AnimStep = 0;
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kBlue);
     ClickCell(form(), 6);
     ClickCell(form(), 5);
     QVERIFY(state().Board == placed);
@@ -264,7 +265,7 @@ class PointerInputTest : public QObject, WindowFixture {
     ClickCell(form(), 5);  // during the animation: nothing
     QCOMPARE(state().Board[5], kEmpty);
     QVERIFY(CursorIs(form(), crHourGlass));
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     MoveTo(form(), test::CellCentre(6));
     QVERIFY(CursorIs(form(), crPoint));
     ClickCell(form(), 5);
@@ -293,7 +294,7 @@ class PointerInputTest : public QObject, WindowFixture {
       QVERIFY(CursorIs(form(), crHourGlass));
     }
     MoveTo(form(), at);
-    form().NewGame();
+    form().Turns().NewGame();
     QCOMPARE(int(state().HoverAction), int(haNone));
     QVERIFY(CursorIs(form(), cursor));
     const BoardCells initial = state().Board;

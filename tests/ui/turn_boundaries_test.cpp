@@ -3,6 +3,7 @@
 // game a click waits for the pointer to move, and the cursor says so.
 #include <QTest>
 
+#include "ui/animation.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -28,7 +29,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   // moved within the cell the clone is offered and a click places it.
   void ExpectNewGameWaitsForThePointer(int cell) {
     QCOMPARE(state().Turn, kRed);
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QCOMPARE(int(state().HoverAction), int(haNone));
     QVERIFY2(CursorIs(form(), crStop), qPrintable(QString("cursor over cell %1").arg(cell)));
     QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
@@ -48,14 +49,12 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   // The computer jumps 6 -> 4; Red, whose piece on 13 makes 6 a clone cell once it is empty,
   // presses on 6 while the move is shown and lets go after it ended.
   void ReleaseAloneAfterTheComputersJumpPlacesNothing() {
-    state().Board[13] = kRed;
-    state().Turn = kBlue;
-    form().DrawBoard();
+    StartFrom(MakeBoard({0, 13, 48}, {6, 42}), kBlue);
     MoveTo(form(), CellCentre(6));
     SearchOutcome jump;
     jump.FromCell = 6;
     jump.ToCell = 4;
-    form().SearchDone(jump);
+    form().Turns().SearchDone(jump);
     Press(6);  // ignored: the computer's move is on
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
@@ -121,17 +120,9 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(bool, twoPlayers);
     QFETCH(QString, asked);
     if (twoPlayers) Trigger("M2Players");
-    BoardCells& board = state().Board;
-    if (twoPlayers) {
-      board.fill(kRed);
-      board[1] = board[2] = kEmpty;
-      board[42] = kBlue;
-    } else {
-      board.fill(kEmpty);
-      board[0] = kRed;
-      board[8] = kBlue;
-    }
-    form().DrawBoard();
+    BoardCells board = twoPlayers ? MakeBoard({}, {42}, kRed) : MakeBoard({0}, {8});
+    if (twoPlayers) board[1] = board[2] = kEmpty;
+    StartFrom(board);
     ClickCell(form(), 1);
     QVERIFY(CursorIs(form(), crHourGlass));
     TickToTheEnd();
@@ -150,11 +141,8 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(QString, command);
     Trigger("MLevel7");
     // A middle game, and Red's clone into 1: the pointer stays on a clone cell of the new game.
-    BoardCells& board = state().Board;
-    board.fill(kEmpty);
-    for (int cell : {0, 8, 9, 16, 22, 24, 30, 38, 40, 48}) board[cell] = kRed;
-    for (int cell : {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}) board[cell] = kBlue;
-    form().DrawBoard();
+    StartFrom(
+        MakeBoard({0, 8, 9, 16, 22, 24, 30, 38, 40, 48}, {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}));
     ClickCell(form(), 1);
     TickToTheEnd();
     // No event is handled from here to the command, so SearchDone, a queued call, waits.
