@@ -163,7 +163,6 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::NewGameSetUp, announcements, &BoardAnnouncements::AnnounceNewGame);
   connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
   connect(turns, &TurnSequence::MovePlaced, this, [pointer] { pointer->ShowBusy(); });
-  connect(turns, &TurnSequence::NewGameSetUp, this, [pointer] { pointer->NewGameSetUp(); });
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.

@@ -57,14 +57,6 @@ void PointerInput::ShowBusy() {
   SetCursorEntry(crHourGlass);
 }
 
-// haNone's shape, not what the cell under the pointer would offer, nor the hourglass of a move the
-// new game threw away.
-void PointerInput::NewGameSetUp() {
-  if (!clientArea_.isVisible()) return;
-  const QPoint at = clientArea_.mapFromGlobal(QCursor::pos());
-  SetCursorEntry(CellAt(at.x(), at.y()) == kNoCell ? crArrow : crStop);
-}
-
 void PointerInput::FormMouseMove(int x, int y) {
   // The pointer over the board takes over from the keys.
   if (CellAt(x, y) != kNoCell) board_.HideKeyFrame();

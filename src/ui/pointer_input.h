@@ -23,8 +23,6 @@ class PointerInput {
   void ReevaluatePointer();
   // A person's move is placed: the hourglass until the pointer is evaluated again.
   void ShowBusy();
-  // A new game is set up: a click does nothing until the pointer moves, and the cursor says so.
-  void NewGameSetUp();
 
   void FormMouseMove(int x, int y);
   void FormMouseDown(Qt::MouseButton button, int x, int y);

@@ -53,6 +53,8 @@ class TurnSequence : public QObject {
 
   void SetLevel(int level);
   void TimerTick();
+  // Nothing is pending until the pointer moves, and the cursor is left as it was: it changes
+  // with the pointer's next evaluation, as after any move.
   void NewGame();
   // A game from `board` with `side` to move, set up as a new game is but told to no one: for the
   // tests, which start from positions no short game reaches. Not while a search runs.

@@ -273,17 +273,17 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kRed);
   }
 
-  // Until the pointer moves after a new game nothing is pending: the cursor shows haNone's
-  // shapes, not what the cell would offer, nor the hourglass of a move thrown away.
+  // Until the pointer moves after a new game nothing is pending, and the cursor stays as it was:
+  // what the cell offered in the old game, or the hourglass of a move thrown away.
   void AfterANewGameAClickWithoutAMoveDoesNothing_data() {
     QTest::addColumn<bool>("duringAMove");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("clone cell") << false << test::CellCentre(1) << crStop;
-    QTest::newRow("own piece") << false << test::CellCentre(0) << crStop;
+    QTest::newRow("clone cell") << false << test::CellCentre(1) << crPlus;
+    QTest::newRow("own piece") << false << test::CellCentre(0) << crPoint;
     QTest::newRow("panel") << false << QPoint(60, 200) << crArrow;
-    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crStop;
-    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crArrow;
+    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crHourGlass;
+    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crHourGlass;
   }
   void AfterANewGameAClickWithoutAMoveDoesNothing() {
     QFETCH(bool, duringAMove);
