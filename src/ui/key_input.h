@@ -12,9 +12,10 @@ class KeyInput {
  public:
   KeyInput(TurnSequence& turns, BoardView& board, BoardAnnouncements& announcements);
 
-  void KeyArrow(int rows, int cols);
+  // Space and Return.
   void KeyActivate();
   void KeyEscape();
+  void KeyArrow(int rows, int cols);
 
  private:
   TurnSequence& turns_;

@@ -14,10 +14,12 @@ class TurnSequence;
 
 class PointerInput {
  public:
-  // The cursor is `clientArea`'s.
+  // The cursor is `clientArea`'s; moving over the board hides `board`'s keyboard cursor.
   PointerInput(TurnSequence& turns, BoardView& board, QWidget& clientArea);
 
+  // The cursor and the pending action for the cell at (x, y), while input is live.
   void UpdateHover(int x, int y);
+  // UpdateHover where the pointer is now.
   void RefreshHover();
   // After a dialog the pointer may not have moved, but what lies under it may have changed.
   void ReevaluatePointer();
