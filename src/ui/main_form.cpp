@@ -2,16 +2,16 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <algorithm>
 
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_view.h"
 #include "cursor_table.h"
-#include "icon_sizes.h"
+#include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "mouse_area.h"
@@ -138,11 +138,6 @@ void TFormMain::ConnectMenu() {
 void TFormMain::LoadResources() {
   InitResources();
   LoadBoardCursors();
-  QIcon icon(":/icon.png");
-  for (int size : kIconSizes)
-    icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
-  setWindowIcon(icon);
-  QApplication::setWindowIcon(icon);
 }
 
 // What the turn sequence changed goes to the drawing, what assistive technology is told and the
@@ -210,6 +205,12 @@ bool TFormMain::QuickPlay() const {
 void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   settings_->WindowShown();
+  // Every size of the icon is decoded, and sent to the window system, when it is set: once the
+  // window is mapped, that no longer holds it up.
+  if (!iconInstalled_) {
+    iconInstalled_ = true;
+    QTimer::singleShot(0, this, [this] { InstallGameIcon(this); });
+  }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

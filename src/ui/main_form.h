@@ -80,6 +80,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<WindowSettings> settings_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
+  bool iconInstalled_ = false;
 };
 
 }  // namespace morvane

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
+#include "computer_worker.h"
 #include "game/game_state.h"
 #include "play_options.h"
 #include "search/search_outcome.h"
-#include "search/thread_calc.h"
 
 class QWidget;
 
@@ -102,7 +102,7 @@ class TurnSequence : public QObject {
   SettingsStore& store_;
   GameState state_;
   QTimer timer_;
-  std::unique_ptr<TThreadCalc> worker_;
+  std::unique_ptr<ComputerWorker> worker_;
   int hoverCell_ = kNoCell;  // where the pending action was found
   int pressCell_ = kNoCell;  // a left press of this live turn waiting for its release
   bool searching_ = false;
