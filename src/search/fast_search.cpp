@@ -6,6 +6,7 @@
 #include "search/node_values.h"
 #include "search/position_bits.h"
 #include "search/score_rules.h"
+#include "search/stuck_risk.h"
 
 namespace morvane {
 
@@ -138,6 +139,8 @@ FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Can
   if (remaining == 0) {
     ++nodes_;
     after = LeafValue(child.own, child.opp);
+  } else if (remaining == 1) {
+    after = Frontier(child.own, child.opp, -beta, -alpha);
   } else {
     after = Node(child.own, child.opp, remaining, -beta, -alpha);
   }
@@ -169,48 +172,81 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
   }
 
-  Frame node{own, opp, remaining, alpha, beta, kNothing, {kNoCell, kNoCell}};
-  PickMoves(own, opp, dests, near, {hit.from, hit.to},
-            [&](Candidate move) { return TryMove(node, move); });
+  int best = kNothing;
+  Candidate bestMove{kNoCell, kNoCell};
+  PickMoves(own, opp, dests, near, {hit.from, hit.to}, [&](Candidate move, int) __attribute__((always_inline)) {
+    const Child child = AfterMove(own, opp, move.from, move.to);
+    const int floor = std::max(alpha, best);
+    const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -floor)
+                                     : Node(child.own, child.opp, remaining - 1, -beta, -floor);
+    if (aborted_) return true;
+    const int value = MoveValue(after, child.oppLeft);
+    if (value <= best) return false;
+    best = value;
+    bestMove = move;
+    return best >= beta;
+  });
   if (aborted_) return 0;
 
-  const int best = node.best;
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
-  if (useTable)
-    table_.Store(own, opp, remaining, bound, best, node.bestMove.from, node.bestMove.to);
+  if (useTable) table_.Store(own, opp, remaining, bound, best, bestMove.from, bestMove.to);
   return best;
 }
 
-bool FastSearch::TryMove(Frame& node, Candidate move) {
-  const Child child = AfterMove(node.own, node.opp, move.from, move.to);
-  const int floor = std::max(node.alpha, node.best);
-  int after;
-  if (node.remaining == 1) {
-    // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
-    // the window even then is not looked at further, unless it leaves the other side stuck.
-    const int newDiff = PopCount(child.opp) - child.oppLeft;
-    if (newDiff <= floor + 1) {
-      const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
-      const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
+int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
+  ++nodes_;
+  if (abortSearch_.load(std::memory_order_relaxed)) {
+    aborted_ = true;
+    return 0;
+  }
+  const Bitboard empty = kAllCells & ~(own | opp);
+  const Bitboard near = Dilate(own) & empty;
+  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  const int diff = PopCount(own) - PopCount(opp);
+  const Bitboard takesAll = TakesAll(opp, dests);
+  if (takesAll) return diff + BestGain(opp, FromLowest(dests, takesAll), near);
+
+  // A move's value is its newDiff less the best gain of the reply, which is at least 0 (a jump
+  // that turns nothing) and at least 1 where a clone is possible, unless no reply is left. The
+  // gains come in falling order, so once a newDiff cannot get above the floor no later move can
+  // either, save one after which the other side might have no move: only those are still tried.
+  int best = kNothing;
+  bool stopped = false;
+  Bitboard stillTried = kAllCells;
+  PickMoves(own, opp, dests, near, {kNoCell, kNoCell}, [&](Candidate move, int gain) __attribute__((always_inline)) {
+    const int newDiff = diff + gain;
+    const int floor = std::max(alpha, best);
+    if (!stopped && newDiff <= floor) {
+      best = std::max(best, newDiff);
+      stillTried = MayLeaveStuck(opp, empty) & dests;
+      stopped = true;
+      if (!stillTried) return true;
+    }
+    if (!(stillTried & Bit(move.to))) return false;
+    const Child child = AfterMove(own, opp, move.from, move.to);
+    const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+    const Bitboard replyNear = Dilate(child.own);
+    const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
+    int value;
+    if (replyDests) {
+      const Bitboard cloneReplies = replyNear & emptyAfter;
       const int bound = cloneReplies ? newDiff - 1 : newDiff;
-      if (bound <= floor && (cloneReplies || (Reach(child.own) & emptyAfter))) {
-        node.best = std::max(node.best, bound);
+      if (bound <= floor) {
+        best = std::max(best, bound);
         return false;
       }
+      ++nodes_;
+      value = newDiff - BestGain(child.opp, replyDests, cloneReplies);
+    } else {
+      ++nodes_;
+      value = MoveValue(kNothing, child.oppLeft);
     }
-    ++nodes_;
-    after = LeafValue(child.own, child.opp);
-  } else {
-    after = Node(child.own, child.opp, node.remaining - 1, -node.beta, -floor);
-    if (aborted_) return true;
-  }
-  const int value = MoveValue(after, child.oppLeft);
-  if (value > node.best) {
-    node.best = value;
-    node.bestMove = move;
-    if (node.best >= node.beta) return true;
-  }
-  return false;
+    if (value <= best) return false;
+    best = value;
+    return best >= beta;
+  });
+  return best;
 }
 
 }  // namespace morvane

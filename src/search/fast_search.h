@@ -20,7 +20,7 @@ class FastSearch {
  public:
   // Only nodes three plies or more above the leaves are kept: on the bench positions at Level 6
   // a table of 1 MiB already gives the same tree.
-  static constexpr std::size_t kDefaultTableBytes = std::size_t{8} << 20;
+  static constexpr std::size_t kDefaultTableBytes = std::size_t{1} << 20;
 
   explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
                       std::size_t tableBytes = kDefaultTableBytes);
@@ -31,29 +31,17 @@ class FastSearch {
                     std::int8_t toCell = 0);
 
  private:
-  // A node below the root while its moves are tried.
-  struct Frame {
-    Bitboard own;  // the side to move
-    Bitboard opp;
-    int remaining;  // plies below the node
-    int alpha;
-    int beta;
-    int best;  // of the moves tried so far
-    Candidate bestMove;
-  };
-
   struct MoveResult {
     int value;
     bool exact;  // whatever the window
   };
 
   // Fail-soft alpha-beta: the value when it lies inside (alpha, beta), else a bound on the far
-  // side of the window; kNothing exactly when the value is kNothing.
+  // side of the window; kNothing exactly when the value is kNothing. `remaining` 2 or more.
   MORVANE_POPCNT_CLONES int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
 
-  // Tries one move of the node and raises its best; true when the node is done with: a cut-off
-  // or an abort.
-  MORVANE_POPCNT_CLONES bool TryMove(Frame& node, Candidate move);
+  // The same for a node one ply above the leaves.
+  MORVANE_POPCNT_CLONES int Frontier(Bitboard own, Bitboard opp, int alpha, int beta);
 
   // The value of a root move for the window (alpha, beta), as Node gives it.
   MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
