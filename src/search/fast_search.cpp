@@ -45,6 +45,7 @@ SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std:
                               std::int8_t toCell) {
   nodes_ = 0;
   aborted_ = false;
+  frontierKiller_ = {kNoCell, 0};
   table_.Clear();
   const PositionBits bits = ToBits(board, side);
   SearchOutcome outcome{fromCell, toCell, kStuckScore, 0, false};
@@ -214,10 +215,19 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   int best = kNothing;
   bool stopped = false;
   Bitboard stillTried = kAllCells;
-  PickMoves(own, opp, dests, near, {kNoCell, kNoCell}, [&](Candidate move, int gain) __attribute__((always_inline)) {
+  const Candidate killer = frontierKiller_;
+  const bool useKiller = (empty >> killer.to & 1) &&
+                         (killer.from == kNoCell ? (kAdjacent[killer.to] & own) != 0
+                                                 : (own >> killer.from & 1) != 0);
+  bool killerTurn = useKiller;
+  PickMoves(own, opp, dests, near, useKiller ? killer : Candidate{kNoCell, kNoCell},
+            [&](Candidate move, int gain) __attribute__((always_inline)) {
     const int newDiff = diff + gain;
     const int floor = std::max(alpha, best);
-    if (!stopped && newDiff <= floor) {
+    // The killer comes before the order, so the order's stop does not hold for it.
+    if (killerTurn) {
+      killerTurn = false;
+    } else if (!stopped && newDiff <= floor) {
       best = std::max(best, newDiff);
       stillTried = MayLeaveStuck(opp, empty) & dests;
       stopped = true;
@@ -244,7 +254,9 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
     }
     if (value <= best) return false;
     best = value;
-    return best >= beta;
+    if (best < beta) return false;
+    frontierKiller_ = move;
+    return true;
   });
   return best;
 }
