@@ -31,6 +31,12 @@ inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
   return {shrunk, grown, PopCount(shrunk)};
 }
 
+// Whether a move into a cell of the board is a legal move of `own`.
+inline bool IsMoveOf(Candidate move, Bitboard own, Bitboard empty) {
+  return (empty >> move.to & 1) && (move.from == kNoCell ? (kAdjacent[move.to] & own) != 0
+                                                         : (own >> move.from & 1) != 0);
+}
+
 // The first candidate of a destination in scan order: the clone, else the lowest jump source.
 inline int FirstSource(Bitboard own, Bitboard near, int to) {
   return (near & Bit(to)) ? kNoCell : LowestCell(kRing2[to] & own);
@@ -216,9 +222,7 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   bool stopped = false;
   Bitboard stillTried = kAllCells;
   const Candidate killer = frontierKiller_;
-  const bool useKiller = (empty >> killer.to & 1) &&
-                         (killer.from == kNoCell ? (kAdjacent[killer.to] & own) != 0
-                                                 : (own >> killer.from & 1) != 0);
+  const bool useKiller = IsMoveOf(killer, own, empty);
   bool killerTurn = useKiller;
   PickMoves(own, opp, dests, near, useKiller ? killer : Candidate{kNoCell, kNoCell},
             [&](Candidate move, int gain) __attribute__((always_inline)) {

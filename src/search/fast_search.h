@@ -53,7 +53,8 @@ class FastSearch {
   const std::atomic<std::uint8_t>& abortSearch_;
   TranspositionTable table_;
   std::array<Candidate, kMaxMoves> rootMoves_{};
-  Candidate frontierKiller_{kNoCell, 0};  // the last move that cut a node above the leaves off
+  // The last move that cut a node above the leaves off: the next such node tries it first.
+  Candidate frontierKiller_{kNoCell, 0};
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;
 };
