@@ -157,6 +157,7 @@ FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Can
 
 int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
   ++nodes_;
+  if (remaining >= kFirstTableRemaining) table_.Prefetch(own, opp);
   if (abortSearch_.load(std::memory_order_relaxed)) {
     aborted_ = true;
     return 0;

@@ -47,14 +47,6 @@ void DecodeMove(int move, int& from, int& to) {
   from = LowestCell(ring);
 }
 
-std::uint64_t Hash(Bitboard own, Bitboard opp) {
-  std::uint64_t h =
-      own * 0x9E3779B97F4A7C15ull ^ (opp + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 31;
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 33);
-}
-
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t bytes) {
@@ -72,10 +64,6 @@ void TranspositionTable::Clear() {
     std::memset(buckets_.get(), 0, (mask_ + 1) * sizeof(Bucket));
     generation_ = 1;
   }
-}
-
-const TranspositionTable::Bucket& TranspositionTable::BucketOf(Bitboard own, Bitboard opp) const {
-  return buckets_[Hash(own, opp) & mask_];
 }
 
 TableHit TranspositionTable::Probe(Bitboard own, Bitboard opp) const {
