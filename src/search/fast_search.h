@@ -18,9 +18,10 @@ namespace morvane {
 
 class FastSearch {
  public:
-  // Only nodes three plies or more above the leaves are kept: on the bench positions at Level 6
-  // a table of 1 MiB already gives the same tree.
-  static constexpr std::size_t kDefaultTableBytes = std::size_t{1} << 20;
+  // Only nodes three plies or more above the leaves are kept: at Level 6 a search stores at most
+  // about 14 thousand, and 2 MiB (131072 entries) gives the same tree as a table with room for
+  // all on every position measured.
+  static constexpr std::size_t kDefaultTableBytes = std::size_t{2} << 20;
 
   explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
                       std::size_t tableBytes = kDefaultTableBytes);

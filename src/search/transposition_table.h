@@ -23,7 +23,8 @@ struct TableHit {
 
 class TranspositionTable {
  public:
-  // Rounds the size down to a power of two of buckets; allocates once.
+  // Rounds the size down to a power of two of buckets (at least one); allocates once, with
+  // nothing touched until it is used.
   explicit TranspositionTable(std::size_t bytes);
 
   // Forgets every entry, in constant time except once in a while.
@@ -57,7 +58,12 @@ class TranspositionTable {
     return buckets_[Hash(own, opp) & mask_];
   }
 
-  std::unique_ptr<Bucket[]> buckets_;
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(Bucket* buckets) const;
+  };
+
+  std::unique_ptr<Bucket[], Unmap> buckets_;
   std::size_t mask_ = 0;
   std::uint64_t generation_ = 0;
 };
