@@ -233,12 +233,15 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
     if (killerTurn) {
       killerTurn = false;
     } else if (!stopped && newDiff <= floor) {
-      best = std::max(best, newDiff);
       stillTried = MayLeaveStuck(opp, empty) & dests;
       stopped = true;
-      if (!stillTried) return true;
     }
-    if (!(stillTried & Bit(move.to))) return false;
+    // A move passed over stands in the node's result by its bound: it is worth more than
+    // kNothing, so the result is too.
+    if (!(stillTried & Bit(move.to))) {
+      best = std::max(best, newDiff);
+      return !stillTried;
+    }
     const Child child = AfterMove(own, opp, move.from, move.to);
     const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
     const Bitboard replyNear = Dilate(child.own);
