@@ -33,8 +33,8 @@ inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
 
 // Whether a move into a cell of the board is a legal move of `own`.
 inline bool IsMoveOf(Candidate move, Bitboard own, Bitboard empty) {
-  return (empty >> move.to & 1) && (move.from == kNoCell ? (kAdjacent[move.to] & own) != 0
-                                                         : (own >> move.from & 1) != 0);
+  return (empty >> move.to & 1) &&
+         (move.from == kNoCell ? (kAdjacent[move.to] & own) != 0 : (own >> move.from & 1) != 0);
 }
 
 // The first candidate of a destination in scan order: the clone, else the lowest jump source.
@@ -182,7 +182,9 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
 
   int best = kNothing;
   Candidate bestMove{kNoCell, kNoCell};
-  PickMoves(own, opp, dests, near, {hit.from, hit.to}, [&](Candidate move, int) __attribute__((always_inline)) {
+  // Inlined, as every step of the search: a call from outside the popcnt clones into one goes
+  // through the loader's choice again.
+  auto tryMove = [&](Candidate move, int) __attribute__((always_inline)) {
     const Child child = AfterMove(own, opp, move.from, move.to);
     const int floor = std::max(alpha, best);
     const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -floor)
@@ -193,7 +195,8 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     best = value;
     bestMove = move;
     return best >= beta;
-  });
+  };
+  PickMoves(own, opp, dests, near, {hit.from, hit.to}, tryMove);
   if (aborted_) return 0;
 
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
@@ -225,8 +228,7 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   const Candidate killer = frontierKiller_;
   const bool useKiller = IsMoveOf(killer, own, empty);
   bool killerTurn = useKiller;
-  PickMoves(own, opp, dests, near, useKiller ? killer : Candidate{kNoCell, kNoCell},
-            [&](Candidate move, int gain) __attribute__((always_inline)) {
+  auto tryMove = [&](Candidate move, int gain) __attribute__((always_inline)) {
     const int newDiff = diff + gain;
     const int floor = std::max(alpha, best);
     // The killer comes before the order, so the order's stop does not hold for it.
@@ -265,7 +267,8 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
     if (best < beta) return false;
     frontierKiller_ = move;
     return true;
-  });
+  };
+  PickMoves(own, opp, dests, near, useKiller ? killer : Candidate{kNoCell, kNoCell}, tryMove);
   return best;
 }
 
