@@ -2,16 +2,16 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <algorithm>
 
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_view.h"
 #include "cursor_table.h"
-#include "icon_sizes.h"
+#include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "mouse_area.h"
@@ -126,11 +126,6 @@ void TFormMain::ConnectMenu() {
 void TFormMain::LoadResources() {
   InitResources();
   LoadBoardCursors();
-  QIcon icon(":/icon.png");
-  for (int size : kIconSizes)
-    icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
-  setWindowIcon(icon);
-  QApplication::setWindowIcon(icon);
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.
@@ -243,6 +238,12 @@ void TFormMain::SearchDone(const SearchOutcome& outcome) {
 void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   settings_->WindowShown();
+  // Every size of the icon is decoded, and sent to the window system, when it is set: once the
+  // window is mapped, that no longer holds it up.
+  if (!iconInstalled_) {
+    iconInstalled_ = true;
+    QTimer::singleShot(0, this, [this] { InstallGameIcon(this); });
+  }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

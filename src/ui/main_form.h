@@ -101,6 +101,7 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
   std::unique_ptr<WindowSettings> settings_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
+  bool iconInstalled_ = false;
 };
 
 }  // namespace morvane

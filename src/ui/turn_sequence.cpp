@@ -6,7 +6,6 @@
 #include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "game/rules.h"
-#include "search/fast_search.h"
 #include "tiles.h"
 
 namespace morvane {
@@ -19,18 +18,12 @@ TurnSequence::TurnSequence(Screen& screen, PlayOptions options, QWidget& window,
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TurnSequence::TimerTick);
-  // Made once: its table is allocated with it and reused by every search, on the worker's thread.
-  auto search = std::make_shared<FastSearch>(state_.AbortSearch);
   // The outcome comes back as a queued call: the worker never waits for the GUI thread, and a
   // call still queued when the sequence goes is dropped with it.
-  worker_ = std::make_unique<TThreadCalc>(
-      state_.AbortSearch,
-      [this](const SearchOutcome& outcome) {
+  worker_ =
+      std::make_unique<ComputerWorker>(state_.AbortSearch, [this](const SearchOutcome& outcome) {
         QMetaObject::invokeMethod(
             this, [this, outcome] { SearchDone(outcome); }, Qt::QueuedConnection);
-      },
-      [search](const BoardCells& board, int side, int level, const std::atomic<std::uint8_t>&) {
-        return search->Run(board, side, level);
       });
 }
 

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "computer_worker.h"
 #include "game/game_state.h"
 #include "play_options.h"
 #include "search/search_outcome.h"
-#include "search/thread_calc.h"
 
 class QWidget;
 
@@ -67,7 +67,7 @@ class TurnSequence : public QObject {
   SettingsStore& store_;
   GameState state_;
   QTimer timer_;
-  std::unique_ptr<TThreadCalc> worker_;
+  std::unique_ptr<ComputerWorker> worker_;
   bool searching_ = false;
   bool stopped_ = false;
 };
