@@ -211,12 +211,16 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
     return 0;
   }
   const Bitboard empty = kAllCells & ~(own | opp);
-  const Bitboard near = Dilate(own) & empty;
-  const Bitboard dests = Reach(own) & empty;
-  if (dests == 0) return kNothing;
-  const int diff = PopCount(own) - PopCount(opp);
-  const Bitboard takesAll = TakesAll(opp, dests);
-  if (takesAll) return diff + BestGain(opp, FromLowest(dests, takesAll), near);
+  const int oppCount = PopCount(opp);
+  const int diff = PopCount(own) - oppCount;
+  // A move can take all the other side's pieces only while it has 8 or fewer; otherwise the
+  // destinations wait until the killer below has failed to cut the node off.
+  if (oppCount <= 8) {
+    const Bitboard dests = Reach(own) & empty;
+    if (dests == 0) return kNothing;
+    if (const Bitboard takesAll = TakesAll(opp, dests))
+      return diff + BestGain(opp, FromLowest(dests, takesAll), Dilate(own) & empty);
+  }
 
   // A move's value is its newDiff less the best gain of the reply, which is at least 0 (a jump
   // that turns nothing) and at least 1 where a clone is possible, unless no reply is left. The
@@ -226,8 +230,9 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   bool stopped = false;
   Bitboard stillTried = kAllCells;
   const Candidate killer = frontierKiller_;
-  const bool useKiller = IsMoveOf(killer, own, empty);
-  bool killerTurn = useKiller;
+  const bool killerFirst = IsMoveOf(killer, own, empty);
+  bool killerTurn = killerFirst;
+  Bitboard dests = 0;  // once the killer has failed
   auto tryMove = [&](Candidate move, int gain) __attribute__((always_inline)) {
     const int newDiff = diff + gain;
     const int floor = std::max(alpha, best);
@@ -268,7 +273,11 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
     frontierKiller_ = move;
     return true;
   };
-  PickMoves(own, opp, dests, near, useKiller ? killer : Candidate{kNoCell, kNoCell}, tryMove);
+  if (killerFirst && tryMove(killer, GainOf(killer, opp))) return best;
+  dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  PickOrderedMoves(own, opp, dests, Dilate(own) & empty,
+                   killerFirst ? killer : Candidate{kNoCell, kNoCell}, tryMove);
   return best;
 }
 

@@ -2,8 +2,6 @@
 // last pieces, and what a move is worth once the value after it is known.
 #pragma once
 
-#include <algorithm>
-
 #include "search/bitboard.h"
 #include "search/neighbour_counts.h"
 #include "search/score_rules.h"
