@@ -81,8 +81,9 @@ TEST(TranspositionTable, TouchesOnlyTheMemoryItUses) {
     table.Store(own, opp, 3, Bound::kExact, i % 100, kNoCell, 0);
     ASSERT_TRUE(table.Probe(own, opp).found);
   }
-  // A thousand entries touch at most a thousand of its pages.
-  EXPECT_LT(ResidentPages() - made, 1256);
+  // A thousand entries touch at most a thousand of its 16384 pages (and, under a sanitizer, the
+  // shadow of those).
+  EXPECT_LT(ResidentPages() - made, 4096);
 }
 
 }  // namespace
