@@ -195,6 +195,10 @@ class TranslationsTest : public QObject {
                                                     .arg(prompt->text())
                                                     .arg(promptEnd)
                                                     .arg(name->x())));
+    // The label itself ends before the name field, and its text fits in it.
+    QVERIFY(prompt->geometry().right() < name->x());
+    QVERIFY(TextWidth(*prompt, prompt->text()) <= prompt->width());
+    QVERIFY(prompt->fontMetrics().horizontalAdvance(prompt->text()) <= prompt->width());
     // The name offered is stored as it is shown: the table keeps Latin-1 letters only.
     for (const QChar letter : name->text()) QVERIFY(letter.unicode() <= 0xFF);
   }
