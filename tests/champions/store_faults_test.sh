@@ -16,10 +16,10 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-cd "$work"
 # A copy of its own, which the other users below may run wherever the build is (under /root, say).
 cp "$1" "$work/store_copy"
 copy="$work/store_copy"
+cd "$work"
 
 fail() {
   echo "FAIL: $*"
