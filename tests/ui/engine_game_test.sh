@@ -2,7 +2,7 @@
 # A whole game in the real window with the mouse alone: Red's moves come from the engine tool, and
 # each answer of the computer must be the engine's. Before it, the cursor over a clone cell is read
 # from the X server across a new game.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 engine=$2
