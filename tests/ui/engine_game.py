@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-# Plays a whole game in the running window with the mouse (xdotool), reads the board back through
-# AT-SPI and holds every answer of the computer against the engine tool's at the game's level.
-# First the cursor across a new game: read from the X server (XFixes), it stays as it was until
-# the pointer moves, and a click before that does nothing.
+# An AT-SPI client for atspi_test.sh: plays a whole game in the running window with the mouse
+# (xdotool), reads the board back through AT-SPI and holds every answer of the computer against
+# the engine tool's at the game's level. First the cursor across a new game: read from the X
+# server (XFixes), it stays as it was until the pointer moves, and a click before that does
+# nothing.
 import ctypes
 import hashlib
 import subprocess
@@ -11,50 +12,12 @@ import time
 
 import pyatspi
 
+from atspi_board import fail, find, game, wait_for
+
 ENGINE = sys.argv[1]
 GAME_LEVEL = '0'  # the menu's level 1, the game's start
 RED_LEVEL = '1'   # Red plays the engine's moves two plies deep
-WAIT = 30.0       # seconds for anything the game does; a hang guard, far above the real times
 INITIAL = 'r.....b' + '.' * 35 + 'b.....r'
-
-
-def fail(message):
-    print('FAIL: ' + message)
-    sys.exit(1)
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the bus or the tree may still be coming up
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail('no ' + what + ' after %d s' % WAIT)
-
-
-def find(acc, role):
-    if acc is None:
-        return None
-    if acc.getRoleName() == role:
-        return acc
-    for i in range(acc.childCount):
-        hit = find(acc.getChildAtIndex(i), role)
-        if hit:
-            return hit
-    return None
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == 'Morvane':
-            return app
-    return None
 
 
 def position(table):
@@ -105,6 +68,12 @@ def click():
 
 def key(name):
     subprocess.run(['xdotool', 'key', name], check=True)
+
+
+def focus_main_window():
+    # Without a window manager the focus does not come back by itself after a dialog.
+    window = windows_named('^Morvane$')[0]
+    subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
 
 
 def windows_named(pattern):
@@ -226,6 +195,8 @@ def main():
     print('a whole game of %d moves by Red: every answer was the engine\'s' % moves)
     key('alt+c')
     wait_for('new game after the name entry', lambda: position(table) == INITIAL)
+    focus_main_window()
+    key('ctrl+x')
 
 
 if __name__ == '__main__':
