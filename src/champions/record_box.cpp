@@ -2,11 +2,11 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
+#include "champions/name_validator.h"
 #include "champions/prompter.h"
 #include "champions/store_problem.h"
 #include "ui_record_box.h"
@@ -22,10 +22,7 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
   ui_->setupUi(this);
   // Sized to its text, so that no font cuts it short.
   ui_->Label1->adjustSize();
-  // What one Latin-1 byte of the table cannot hold is refused as it is typed, so that the name
-  // kept is the name typed.
-  ui_->EditName->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[\\x{1}-\\x{ff}]*")), ui_->EditName));
+  ui_->EditName->setValidator(new NameValidator(ui_->EditName));
   connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
   connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);
