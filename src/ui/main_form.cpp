@@ -14,6 +14,7 @@
 #include "icon_sizes.h"
 #include "key_input.h"
 #include "menu_accessible.h"
+#include "menu_focus.h"
 #include "mouse_area.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
@@ -156,6 +157,7 @@ void TFormMain::ConnectBoard() {
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
   connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
+  new MenuFocus(*ui_->MainMenu1, board);
   board.setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace morvane {
 
@@ -24,23 +25,33 @@ void InstallNewsAccessibility() {
 
 }  // namespace
 
+// The text is a label's, not the item's name: Orca keeps only labels for its history, and none
+// whose text the item's name already holds.
 SpokenNews::SpokenNews(QWidget* window) {
   InstallNewsAccessibility();
-  for (QWidget*& item : items_) {
-    item = new NewsItem(window);
+  for (int i = 0; i < kItems; ++i) {
+    QWidget* item = new NewsItem(window);
     item->setObjectName("News");
     item->setGeometry(0, 0, 0, 0);
     item->setFocusPolicy(Qt::NoFocus);
     item->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Hidden until it has news: the window showing would show every item, and a reader would
+    // speak each, the empty ones too.
+    item->hide();
+    texts_[i] = new QLabel(item);
+    texts_[i]->setGeometry(0, 0, 0, 0);
+    items_[i] = item;
   }
 }
 
+// Showing the item is what a reader hears; one shown before the window is, it hears once the
+// window shows.
 void SpokenNews::Say(const QString& text) {
   QWidget* item = items_[next_];
+  texts_[next_]->setText(text);
   next_ = (next_ + 1) % kItems;
-  item->setAccessibleName(text);
-  QAccessibleEvent shown(item, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  item->hide();
+  item->show();
 }
 
 }  // namespace morvane

@@ -1,11 +1,14 @@
-// What a screen reader speaks of itself when the game has news: a move done, a new game, the end.
-// Orca 43 speaks a notification that shows, wherever the focus is; a description or a name that
-// changes elsewhere than on the focused object it keeps quiet about.
+// What a screen reader speaks of itself when the game has news: a move done, a new game, the end,
+// the game's state asked for. Orca 43 speaks a notification that shows, wherever the focus is,
+// and keeps the text of the labels inside it for its "repeat last notification"; a description or
+// a name that changes elsewhere than on the focused object it keeps quiet about.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
+
+class QLabel;
 
 namespace morvane {
 
@@ -30,6 +33,7 @@ class SpokenNews {
   // used, so that news close together does not read the later text twice.
   static constexpr int kItems = 3;
   std::array<QWidget*, kItems> items_{};
+  std::array<QLabel*, kItems> texts_{};
   int next_ = 0;
 };
 

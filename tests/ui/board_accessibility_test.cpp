@@ -24,7 +24,7 @@ struct Caught {
   QAccessible::Event type;
   QObject* object;
   int child;
-  QString shown;  // for a notification that shows: its role's text
+  QString shown;  // for a notification that shows: the text of the label inside it
 };
 
 std::vector<Caught> caught;
@@ -33,7 +33,13 @@ void Catch(QAccessibleEvent* event) {
   QString shown;
   if (event->type() == QAccessible::ObjectShow) {
     QAccessibleInterface* item = event->accessibleInterface();
-    if (item && item->role() == QAccessible::Notification) shown = item->text(QAccessible::Name);
+    if (item && item->role() == QAccessible::Notification) {
+      // A reader speaks the labels inside, and the item's name, which stays empty.
+      if (!item->text(QAccessible::Name).isEmpty())
+        shown = "name: " + item->text(QAccessible::Name);
+      for (int i = 0; i < item->childCount(); ++i) shown += item->child(i)->text(QAccessible::Name);
+      if (shown.isEmpty()) shown = "(empty)";
+    }
   }
   caught.push_back({event->type(), event->object(), event->child(), shown});
 }
@@ -110,7 +116,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   void ATableOfSevenBySevenNamedCells() {
     QAccessibleInterface* table = Table();
     QVERIFY(table && table->isValid());
-    QCOMPARE(table->role(), QAccessible::Table);
+    // A group that offers the table interface, not a table: Orca would read whole rows.
+    QCOMPARE(table->role(), QAccessible::Grouping);
     QCOMPARE(table->text(QAccessible::Name), QString("Board"));
     QCOMPARE(table->childCount(), 49);
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -281,6 +288,19 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(News(), QStringList({"New game. Red to move."}));
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6, 10, 43}));
     QCOMPARE(Name(6), QString("g1, Blue"));
+  }
+
+  // The window showing shows the first game's news once, and no empty notification.
+  void AWindowOpeningSaysItsFirstGameOnce() {
+    CloseAll();
+    caught.clear();
+    OpenAll();
+    QTest::qWait(50);
+    QCOMPARE(News(), QStringList({"New game. Red to move."}));
+    // Each news item shows only for its own news.
+    caught.clear();
+    for (int i = 0; i < 4; ++i) Trigger("MNew");
+    QCOMPARE(News(), QStringList(4, "New game. Red to move."));
   }
 
   void MoreThanOnePieceTurned() {

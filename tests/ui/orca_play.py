@@ -76,6 +76,12 @@ def role(name):
     return lambda acc: acc.getRoleName() == name
 
 
+# A panel offering the table interface: a table by role would have Orca read whole rows.
+def is_board(acc):
+    return acc.getRoleName() == 'panel' and acc.name == 'Board' and \
+        'Table' in pyatspi.listInterfaces(acc)
+
+
 def game():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -174,7 +180,7 @@ def main():
     speech.heard('Orca starting', r'Screen reader on\.')
     # The game was there first: it must come onto the bus once Orca has started.
     app = wait_for('Morvane on the accessibility bus after Orca started', game)
-    table = wait_for('board in the window', lambda: find(app, role('table')))
+    table = wait_for('board in the window', lambda: find(app, is_board))
     subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
     speech.heard('the window', r'Morvane frame')
 

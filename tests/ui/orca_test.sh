@@ -8,6 +8,8 @@ set -euo pipefail
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# What the player does and what is checked: orca_play.py unless another script is named.
+play=${2:-$here/orca_play.py}
 if [ -z "${ORCA_INSIDE:-}" ]; then
   home=$(mktemp -d)
   # ORCA_KEEP=1 keeps the home, with the speech file and Orca's and the game's output, for a look.
@@ -23,7 +25,7 @@ if [ -z "${ORCA_INSIDE:-}" ]; then
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LANGUAGE=en LANG=C.UTF-8 \
     LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0 \
     timeout -k 5 280 xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- "$0" "$game" </dev/null
+    dbus-run-session -- "$0" "$game" "$play" </dev/null
   exit $?
 fi
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
@@ -37,6 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The key a player would bind to Orca's "repeat last notification".
+export ORCA_REPEAT_KEY=${ORCA_REPEAT_KEY:-F12}
 spoken="$HOME/spoken.txt"
 : >"$spoken"
 export ORCA_SPOKEN="$spoken"
@@ -74,6 +78,17 @@ for _ in $(seq 1 100); do
 done
 [ -n "$bus" ] || { echo "no accessibility bus (is at-spi2-core installed?)"; exit 1; }
 
+start_orca() {
+  mkdir -p "$HOME/orca"
+  /usr/bin/python3 "$here/orca_run.py" "$HOME/orca" >"$HOME/orca.log" 2>&1 &
+  pids+=($!)
+}
+# ORCA_FIRST=1: Orca runs before the game starts, as on a blind player's desktop.
+if [ -n "${ORCA_FIRST:-}" ]; then
+  start_orca
+  for _ in $(seq 1 300); do grep -q 'Screen reader on' "$spoken" && break; sleep 0.1; done
+fi
+
 # Under AddressSanitizer the whole stack of each allocation, so that the suppression of Qt's own
 # leak of key events a slow reader left unanswered finds the frame it names.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
@@ -83,12 +98,10 @@ pids+=($game_pid)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1) || true
 [ -n "$window" ] || { echo "no window titled Morvane; the game's errors:"; cat "$HOME/game.err"; exit 1; }
 
-mkdir -p "$HOME/orca"
-/usr/bin/python3 "$here/orca_run.py" "$HOME/orca" >"$HOME/orca.log" 2>&1 &
-pids+=($!)
+[ -n "${ORCA_FIRST:-}" ] || start_orca
 
 status=0
-timeout -k 5 240 /usr/bin/python3 "$here/orca_play.py" "$window" || status=$?
+timeout -k 5 240 /usr/bin/python3 "$play" "$window" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- the game's errors:"; cat "$HOME/game.err"
   echo "--- Orca's output:"; tail -n 20 "$HOME/orca.log"
