@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anonym</translation>
     </message>
     <message>
@@ -242,6 +242,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Der Name Morvane in goldenen Buchstaben auf Grün, darunter eine Reihe Steine: drei blaue, einer, der sich umdreht, drei rote.</translation>
     </message>
 </context>
 <context>

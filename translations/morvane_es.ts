@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anónimo</translation>
     </message>
     <message>
@@ -242,6 +242,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>No se puede escribir el archivo de ajustes %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>El nombre Morvane en letras doradas sobre verde, encima de una fila de fichas: tres azules, una que se da la vuelta, tres rojas.</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anonyme</translation>
     </message>
     <message>
@@ -242,6 +242,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Impossible d’écrire le fichier de réglages %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Le nom Morvane en lettres d’or sur fond vert, au-dessus d’une rangée de pions : trois bleus, un qui se retourne, trois rouges.</translation>
     </message>
 </context>
 <context>

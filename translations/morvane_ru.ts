@@ -193,8 +193,8 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
-        <translation>Anonymous</translation>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
+        <translation>Аноним</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -244,6 +244,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Название Morvane золотыми буквами на зелёном, под ним ряд фишек: три синие, одна переворачивается, три красные.</translation>
     </message>
 </context>
 <context>

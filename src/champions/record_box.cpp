@@ -27,8 +27,7 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
   connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);
   EditNameChange();
-  // Offered selected, so that typing a name replaces it.
-  ui_->EditName->selectAll();
+  ui_->EditName->installEventFilter(this);
 
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen) {
@@ -37,6 +36,17 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
 }
 
 TRecordBox::~TRecordBox() = default;
+
+// The name is offered selected, so that typing a name replaces it. Selected as the field takes
+// the focus, not before: a reader that heard of the selection first would speak the name before
+// the dialog's title, and the title after it.
+bool TRecordBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->EditName && event->type() == QEvent::FocusIn && !nameOffered_) {
+    nameOffered_ = true;
+    ui_->EditName->selectAll();
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void TRecordBox::keyPressEvent(QKeyEvent* event) {
   // The name is only given up through Cancel or the close box.

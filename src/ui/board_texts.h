@@ -39,7 +39,7 @@ class BoardTexts {
 
 // What a finished move tells: the board's description, and the news a screen reader speaks.
 // While the computer's answer is due the news is the move alone: the answer follows within a
-// second or two, and a reader cuts off what it was saying for it.
+// second or two with whose turn it is and the score, and a reader speaks it next.
 struct MoveNews {
   QString description;
   QString spoken;
