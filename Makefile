@@ -35,8 +35,8 @@ deps:
 test-deps:
 	@scripts/install-deps.sh --test
 
-# One commit gives one build and one package, byte for byte: the times that rcc and cpack put in
-# are the commit's.
+# One commit gives one build, byte for byte: the times that rcc puts in are the commit's. (The
+# package's are its changelog's, as dpkg-buildpackage sets them.)
 SOURCE_DATE = SOURCE_DATE_EPOCH="$${SOURCE_DATE_EPOCH:-$$($(CURDIR)/scripts/source-date-epoch.sh)}"
 
 # The art tool is built by the test run only, so that it keeps compiling; it is run by hand.
@@ -82,9 +82,14 @@ fuzz: deps
 	cd $(FUZZ_DIR) && ./champions_table_fuzz -max_total_time=$(FUZZ_SECONDS) -jobs=$(FUZZ_JOBS) \
 	  -workers=$(FUZZ_JOBS) -print_final_stats=1 corpus $(CURDIR)/tests/fuzz/corpus/champions_table
 
-# The Debian package: $(BUILD_DIR)/morvane_<version>_<arch>.deb.
-package: build
-	@cd $(BUILD_DIR) && $(SOURCE_DATE) cpack -G DEB >/dev/null && ls "$$PWD"/morvane_*.deb
+# The Debian source and binary packages, as dpkg-buildpackage makes them from a copy of the tree,
+# in $(BUILD_DIR)/package; DEB_BUILD_OPTIONS=nocheck leaves out the tests.
+package: deps
+	@mkdir -p $(BUILD_DIR)
+	@DEB_BUILD_OPTIONS="$${DEB_BUILD_OPTIONS:-} parallel=$(JOBS)" scripts/build-package.sh \
+	  $(BUILD_DIR)/package >$(BUILD_DIR)/package.log 2>&1 || { tail -n 30 $(BUILD_DIR)/package.log; \
+	  echo "make package failed; the whole log is $(BUILD_DIR)/package.log"; exit 1; }
+	@ls "$$(cd $(BUILD_DIR)/package && pwd)"/*.deb "$$(cd $(BUILD_DIR)/package && pwd)"/*.dsc
 
 run: build
 	@$(BUILD_DIR)/morvane

@@ -38,7 +38,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${MORVANE_ID}.metainfo.xml
 # The manual page and the changelog go compressed, as Debian has them, and without a time stamp
 # in the gzip header, so that the same sources give the same package.
 set(compressed)
-foreach(pair "docs/morvane.6;morvane.6.gz" "packaging/changelog;changelog.gz")
+foreach(pair "docs/morvane.6;morvane.6.gz" "debian/changelog;changelog.gz")
   list(GET pair 0 source)
   list(GET pair 1 output)
   add_custom_command(
@@ -53,5 +53,5 @@ endforeach()
 add_custom_target(morvane_docs ALL DEPENDS ${compressed})
 
 install(FILES ${CMAKE_BINARY_DIR}/doc/morvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${MORVANE_INSTALL_DOCDIR})

@@ -1,4 +1,7 @@
 # How tests are registered: one helper for GoogleTest programs and one for QtTest programs.
+# Tests labelled "system" need more than the build: X and Wayland servers, D-Bus, the screen
+# reader, other users, the network, or they build the package; the package's own build leaves
+# them out (debian/rules).
 
 # One GoogleTest program per test folder, from every *_test.cpp in it, linked to the libraries
 # given after the name.

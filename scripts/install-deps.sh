@@ -10,7 +10,9 @@ build_packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-dejavu-extra
-  dpkg-dev file
+  dpkg-dev file debhelper
+  # What the package build checks besides the tests' own libraries.
+  python3 appstream desktop-file-utils
 )
 
 # Only the tests: X and Wayland servers, a window manager, the accessibility bus, the checkers of
@@ -19,7 +21,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils x11-apps openbox
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-wayland weston
-  desktop-file-utils appstream lintian
+  lintian
   mmdebstrap
   # The screen reader and the speech server whose output the Orca test reads.
   orca speech-dispatcher
@@ -27,34 +29,42 @@ test_packages=(
   strace acl attr util-linux procps
 )
 
-packages=("${build_packages[@]}")
 case "${1:-}" in
-  "") ;;
-  --test) packages+=("${test_packages[@]}") ;;
+  "") wanted=("${build_packages[@]}") ;;
+  --test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   *)
     echo "usage: $0 [--test]" >&2
     exit 2
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
-done
+# The packages of the list given that are not installed.
+missing_of() {
+  local p status
+  for p in "$@"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || echo "$p"
+  done
+}
 
+mapfile -t missing < <(missing_of "${wanted[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+  # Everything that make and make test will ask for, so that root does it once; a fresh system
+  # has no package lists yet.
+  mapfile -t all_missing < <(missing_of "${build_packages[@]}" "${test_packages[@]}")
+  {
+    echo "$0: installing packages needs root or sudo. As root:"
+    echo "  apt-get update && apt-get install --no-install-recommends ${all_missing[*]}"
+  } >&2
+  exit 1
+fi
 
 echo "Installing missing packages: ${missing[*]}"
 as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || {
-    echo "$0: installing packages needs root or sudo; as root: apt-get install ${missing[*]}" >&2
-    exit 1
-  }
-  # sudo passes on no environment of its own accord.
-  as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
-fi
+# sudo passes on no environment of its own accord.
+[ "$(id -u)" -eq 0 ] || as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 # A fresh machine has no package lists yet.
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \

@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git -c safe.directory="$PWD" log -1 --format=%ct 2>/dev/null ||
-  dpkg-parsechangelog -l packaging/changelog -STimestamp
+  dpkg-parsechangelog -l debian/changelog -STimestamp

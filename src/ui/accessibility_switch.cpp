@@ -1,5 +1,8 @@
 #include "accessibility_switch.h"
 
+// Qt's private headers, the only way in 6.4 to reach its AT-SPI bridge and the bridge's
+// connection to the accessibility bus: no public call connects them after the start. They tie
+// the package to the Qt it was built with (qt6-base-abi).
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qobject_p_p.h>
 #include <QtGui/private/qguiapplication_p.h>

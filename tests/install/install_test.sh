@@ -2,7 +2,7 @@
 # Installs the build into a temporary DESTDIR and checks that every file lands where a desktop
 # and a software centre look for it. Arguments: the cmake command, the build folder, the id of the
 # menu entry and the metadata.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 cmake_command=$1
 build_dir=$2
 id=$3

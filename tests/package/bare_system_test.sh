@@ -4,8 +4,8 @@
 # Russian on an X server of this machine, and compares each window with the build's own game on
 # this machine: the same pixels, so that no face the window uses is missing from the package's
 # dependencies. Then purges the package and checks that nothing of it is left.
-# Arguments: cpack, the build folder, the build's game.
-set -euo pipefail
+# Arguments: the folder where Package.Builds left the package, the build folder, the build's game.
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 languages=(en de ru)
 
@@ -94,7 +94,7 @@ if [ "${1:-}" = in-fresh-system ]; then
   exit 0
 fi
 
-cpack_command=$1
+package_dir=$1
 build_dir=$2
 game=$3
 
@@ -108,8 +108,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$cpack_command" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
-deb=$(ls "$work"/morvane_*.deb)
+deb=$(ls "$package_dir"/morvane_*.deb)
 
 for language in "${languages[@]}"; do
   screenshot_of "$work/here-$language.xwd" start_game "$language" "" "$work" "$game"

@@ -2,7 +2,7 @@
 # Debian's amd64 baseline has no popcnt: a binary may use it only in the functions built twice
 # for the loader to choose from ("[clone .popcnt]"), and the search must have such clones, or it
 # runs at half speed on every processor. Arguments: the binaries.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 failures=0
 for binary in "$@"; do

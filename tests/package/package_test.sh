@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build's install rules into a temporary folder, twice, and
-# checks that both are the same bytes; checks its fields, files and hardening, and runs lintian
-# on it: anything but the two notes on the game's own texts fails. Arguments: cpack, the build
-# folder, the version, the id of the menu entry and the metadata, the source folder.
-set -euo pipefail
-cpack_command=$1
-build_dir=$2
-version=$3
-id=$4
-source_dir=$5
+# Checks the packages that Package.Builds made: the game's fields, files and hardening, its debug
+# symbols, and lintian on the whole upload (the .changes: source, binaries, .buildinfo): anything
+# but the two notes on the game's own texts fails. Arguments: the folder of the build, the id of
+# the menu entry and the metadata.
+. "$(dirname "$0")/../common/fail_loudly.sh"
+out=$1
+id=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$cpack_command" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
-# The second a second later: no time of the packing may show in it.
-sleep 1
-"$cpack_command" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/again" >/dev/null
+changes=$(ls "$out"/morvane_*.changes)
+deb=$(ls "$out"/morvane_*.deb)
+dbgsym=$(ls "$out"/morvane-dbgsym_*.deb)
+changelog=$(ls "$out"/morvane-*/debian/changelog)
+version=$(dpkg-parsechangelog -l "$changelog" -SVersion)
 
 failures=0
 fail() {
@@ -23,15 +21,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-deb="$work/morvane_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { echo "FAIL: no $(basename "$deb"); cpack made: $(ls "$work")"; exit 1; }
-
-again="$work/again/$(basename "$deb")"
-cmp -s "$deb" "$again" || fail "two packings of one build differ: $(cmp "$deb" "$again" 2>&1)"
-# Every file carries the commit's time.
-commit_time=$(TZ=UTC date -d "@$("$source_dir/scripts/source-date-epoch.sh")" '+%F %R')
-other_times=$(TZ=UTC dpkg-deb -c "$deb" | awk -v t="$commit_time" '$4 " " $5 != t' | head -n 3)
-[ -z "$other_times" ] || fail "files not dated $commit_time: $other_times"
+# Every file carries the time of the changelog's last entry.
+changelog_time=$(TZ=UTC date -d "@$(dpkg-parsechangelog -l "$changelog" -STimestamp)" '+%F %R')
+other_times=$(TZ=UTC dpkg-deb -c "$deb" | awk -v t="$changelog_time" '$4 " " $5 != t' | head -n 3)
+[ -z "$other_times" ] || fail "files not dated $changelog_time: $other_times"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = morvane ] || fail "Package is '$(field Package)'"
@@ -65,18 +58,35 @@ done
 odd_dirs=$(grep '^d' <<<"$contents" | grep -v '^drwxr-xr-x root/root ' || true)
 [ -z "$odd_dirs" ] || fail "folders not 755 root: $odd_dirs"
 
-# Built as Debian builds: relro and now, the stack protector, stripped of the compilers' notes.
+# Built as Debian builds: position independent, relro and now, the stack protector, the fortified
+# functions, stripped of the compilers' notes.
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
 game="$work/root/usr/games/morvane"
+grep -q 'Type: *DYN' <<<"$(readelf -hW "$game")" || fail "the game is not position independent"
 grep -q GNU_RELRO <<<"$(readelf -lW "$game")" || fail "the game has no relro segment"
 grep -q 'FLAGS.*BIND_NOW' <<<"$(readelf -dW "$game")" || fail "the game is not linked with -z now"
 grep -q __stack_chk_fail <<<"$(readelf -sW --dyn-syms "$game")" || fail "no stack protector"
+grep -q '__[a-z]*_chk@' <<<"$(readelf -sW --dyn-syms "$game")" || fail "no fortified functions"
 if grep -qF .comment <<<"$(readelf -SW "$game")"; then fail "the game keeps its .comment"; fi
 
-# Everything lintian says, to the pedantic notes, fails, but the two misspellings that the game's
-# own texts carry.
-report=$(lintian --info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+# The debug symbols belong to this very game: the build id in the name of their file is the game's.
+build_id=$(readelf -nW "$game" | awk '/Build ID:/ { print $NF }')
+[ -n "$build_id" ] || fail "the game has no build id"
+debug_file="./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+dpkg-deb -c "$dbgsym" | awk '{ print $NF }' | grep -qxF "$debug_file" ||
+  fail "$(basename "$dbgsym") lacks $debug_file: $(dpkg-deb -c "$dbgsym" | awk '{ print $NF }' | grep debug$)"
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "morvane (= $version)" ] ||
+  fail "the debug symbols depend on '$(dpkg-deb -f "$dbgsym" Depends)'"
+
+# The upload holds the source package, both binary packages and the build's record.
+listed=$(sed -n '/^Files:/,/^[^ ]/p' "$changes" | awk 'NF == 5 { print $5 }' | sort | tr '\n' ' ')
+expected=$(cd "$out" && ls -- *.dsc *.tar.xz *.deb *.buildinfo | sort | tr '\n' ' ')
+[ "$listed" = "$expected" ] || fail "the .changes lists '$listed', not '$expected'"
+
+# Everything lintian says about the upload, to the pedantic notes, fails, but the two misspellings
+# that the game's own texts carry.
+report=$(lintian --info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 unexpected=$(grep -v -e '^I: morvane: spelling-error-in-binary informations information ' \
   -e '^I: morvane: spelling-error-in-binary programm program ' <<<"$report" || true)

@@ -3,7 +3,7 @@
 # would, and fails if any of them is then missing, unfinished or damaged: a text added without
 # its translations fails here. Arguments: lupdate, the checker, the .ts files, --, the folders
 # that hold the texts, --, lupdate's options.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 lupdate=$1
 checker=$2
 shift 2

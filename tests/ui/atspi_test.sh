@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game as a screen reader meets it: a D-Bus session with the accessibility bus, the real
 # program under Xvfb, and an AT-SPI client that plays with keys alone and reads the board back.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)

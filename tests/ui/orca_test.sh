@@ -4,7 +4,7 @@
 # file. The game starts first, so Orca starting later must make it readable; orca_play.py then
 # plays a whole game (the first turns by keys, then by the mouse), goes through the menus and
 # both dialogs, and checks what Orca said. dbus-run-session ends the session's bus with the test.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)

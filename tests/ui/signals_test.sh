@@ -6,7 +6,7 @@
 # the file untouched; the program still ends with 0. SIGTERM over the message of a failed start
 # closes it: exit status 1. A FIFO at the lock's place or in the settings file's place never
 # hangs the game.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 copy=$2

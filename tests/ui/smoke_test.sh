@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game under Xvfb with a home of its own, waits for its window, moves it, ends it with
 # Ctrl+X and checks that the place was saved in "Config".
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then

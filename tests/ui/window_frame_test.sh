@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The saved place judged with the real frame: the game under Xvfb with a window manager (openbox)
 # that frames it. For saved places at the rule's edges it checks where the frame lands.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 if [ -z "${FRAME_INSIDE_X:-}" ]; then

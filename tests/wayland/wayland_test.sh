@@ -4,7 +4,7 @@
 # that the stored place outlived the close while the rest of "Config" was saved. A screenshot
 # shows the dense tiles drawn pixel for pixel. Arguments: the game, the id its window should
 # carry, the tile finder, the @2x sprite strip.
-set -euo pipefail
+. "$(dirname "$0")/../common/fail_loudly.sh"
 game=$1
 id=$2
 find_tile=$3
