@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from orca_play import Speech, fail, game, key, menu, wait_for, SPOKEN
+from orca_play import Speech, fail, game, key, menu, wait_for, SPOKEN, WAIT
 
 QUIET = 1.2  # seconds without a new utterance after which Orca is taken to be done
 CELL = r'[a-g][1-7], (?:Red|Blue|empty)'
@@ -22,24 +22,34 @@ class Player:
     def __init__(self):
         self.speech = Speech()
 
-    def said(self, *keys, alt=None):
-        """Presses the keys (or Alt and a letter) and gives back all Orca said after them."""
+    def said(self, *keys, alt=None, until=None):
+        """Presses the keys (or Alt and a letter) and gives back all Orca said after them: once
+        it has said `until` (or anything) and then nothing more for a while."""
         start = len(Speech.text())
         if alt:
             menu(alt)
         else:
             key(*keys)
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + WAIT
         last, quiet_since = start, time.monotonic()
         while time.monotonic() < deadline:
-            now = len(Speech.text())
-            if now != last:
-                last, quiet_since = now, time.monotonic()
-            elif time.monotonic() - quiet_since > QUIET and now > start:
+            now = Speech.text()
+            if len(now) != last:
+                last, quiet_since = len(now), time.monotonic()
+            elif time.monotonic() - quiet_since > QUIET and len(now) > start and \
+                    re.search(until or '.', now[start:]):
                 break
             time.sleep(0.1)
         said = Speech.text()[start:].strip()
         self.speech.mark = len(Speech.text())
+        return said
+
+    def cell(self, what, key_name, cell):
+        only_cell(what, self.said(key_name, until=CELL), cell)
+
+    def hears(self, what, pattern, *keys, alt=None):
+        said = self.said(*keys, alt=alt, until=pattern)
+        self.expect(what, said, pattern)
         return said
 
     def expect(self, what, said, pattern):
@@ -75,54 +85,53 @@ def main():
     # Row by row down the first column, along the last row, and up the last column: each key
     # the one cell it went to.
     for row in range(2, 8):
-        only_cell('Down to a%d' % row, player.said('Down'), 'a%d' % row)
+        player.cell('Down to a%d' % row, 'Down', 'a%d' % row)
     for col in 'bcdefg':
-        only_cell('Right to %s7' % col, player.said('Right'), col + '7')
+        player.cell('Right to %s7' % col, 'Right', col + '7')
     for row in range(6, 0, -1):
-        only_cell('Up to g%d' % row, player.said('Up'), 'g%d' % row)
-    only_cell('Left to f1', player.said('Left'), 'f1')
+        player.cell('Up to g%d' % row, 'Up', 'g%d' % row)
+    player.cell('Left to f1', 'Left', 'f1')
 
     # Where am I: the cell, its place in its name, and what a click does.
-    player.expect('where am I', player.said('KP_Enter'), r'table cell\. f1, empty\. (?:.* )?no move')
+    player.hears('where am I', r'table cell\. f1, empty\. (?:.* )?no move', 'KP_Enter')
 
     # Menus left by keys in odd orders: the board has the keys again, and says so.
     back = r'Board panel\. f1, empty'
     for letter in 'og':
-        player.said(alt=letter)
-        player.expect('Escape out of menu %s' % letter, player.said('Escape'), back)
-        only_cell('Down after menu %s' % letter, player.said('Down'), 'f2')
-        player.said('Up')
-        player.said(alt=letter)
-        player.said('Escape')
-        player.said(alt=letter)
-        player.expect('Return in menu %s after Escape' % letter, player.said('Return'),
-                      back if letter == 'o' else r'New game\. Red to move\.')
-        only_cell('Left after menu %s' % letter, player.said('Left'), 'e1')
-        player.said('Right')
-    player.said(alt='o')
-    player.said('Right')
-    player.said('Left')
-    player.expect('Escape after Right and Left', player.said('Escape'), back)
-    only_cell('Down after the menus', player.said('Down'), 'f2')
-    player.said('Up')
+        first = r'check box|Ctrl\+G'
+        player.hears('menu %s' % letter, first, alt=letter)
+        player.hears('Escape out of menu %s' % letter, back, 'Escape')
+        player.cell('Down after menu %s' % letter, 'Down', 'f2')
+        player.cell('Up after menu %s' % letter, 'Up', 'f1')
+        player.hears('menu %s again' % letter, first, alt=letter)
+        player.hears('Escape out of menu %s again' % letter, back, 'Escape')
+        player.hears('menu %s once more' % letter, first, alt=letter)
+        player.hears('Return in menu %s after Escape' % letter,
+                     back if letter == 'o' else r'New game\. Red to move\.', 'Return')
+        player.cell('Left after menu %s' % letter, 'Left', 'e1')
+        player.cell('Right after menu %s' % letter, 'Right', 'f1')
+    player.hears('menu o', r'check box', alt='o')
+    player.hears('Right to the Level menu', r'1 check box', 'Right')
+    player.hears('Left to the Options menu', r'Player and computer', 'Left')
+    player.hears('Escape after Right and Left', back, 'Escape')
+    player.cell('Down after the menus', 'Down', 'f2')
+    player.cell('Up after the menus', 'Up', 'f1')
 
     # The About box: its name and what its picture shows.
-    player.said(alt='question')
-    player.expect('the About box', player.said('Return'),
-                  r'About programm dialog.*Morvane in gold letters')
-    player.expect('the About box closed', player.said('alt+F4'), back)
+    player.hears('the help menu', r'About programm', alt='question')
+    player.hears('the About box', r'About programm dialog.*Morvane in gold letters', 'Return')
+    player.hears('the About box closed', back, 'alt+F4')
 
     # A move's news, asked for again through Orca's "repeat last notification".
     key('Left', 'Left', 'Left', 'Left', 'Left')
     time.sleep(QUIET)
-    only_cell('Down to a2', player.said('Down'), 'a2')
-    news = player.said('space')
-    player.expect('Red cloning to a2', news, r'Red cloned to a2\.')
+    player.cell('Down to a2', 'Down', 'a2')
+    news = player.hears('Red cloning to a2', r'Red cloned to a2\.', 'space')
     player.speech.mark = len(Speech.text()) - len(news)
     answer = player.speech.heard('the computer\'s answer',
                                  r'Blue (?:cloned|jumped)[^.]*\. Red to move\. Red \d+, Blue \d+\.')
     time.sleep(QUIET)
-    player.expect('the news again', player.said('F12'), re.escape(answer.group(0)))
+    player.hears('the news again', re.escape(answer.group(0)), 'F12')
     print('Orca spoke cells alone, left the menus for the board and repeated the news')
     key('ctrl+x')
 
