@@ -101,6 +101,28 @@
         <source>unselected</source>
         <translation>nicht ausgewählt</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Stufe %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Zwei Spieler.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 aktiviert.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 nicht aktiviert.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -101,6 +101,28 @@
         <source>unselected</source>
         <translation>sin seleccionar</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Nivel %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Dos jugadores.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 marcado.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 sin marcar.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

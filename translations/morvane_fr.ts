@@ -101,6 +101,28 @@
         <source>unselected</source>
         <translation>désélectionné</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Niveau %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Deux joueurs.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 coché.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 non coché.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -103,6 +103,28 @@
         <source>unselected</source>
         <translation>выбор снят</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Уровень %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Два игрока.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1: включено.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1: выключено.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

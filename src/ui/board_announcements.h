@@ -1,12 +1,15 @@
 // What assistive technology is told of the board: the cells whose content changed, the board's
 // new description after a move or a new game and the news a screen reader speaks of them, a cell
-// selected or no longer selected, and the keyboard cursor's cell taking the focus.
+// selected or no longer selected, the keyboard cursor's cell taking the focus, and the game's
+// state when the player asks for it.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "game/game_state.h"
+#include "game/move_summary.h"
 
 namespace morvane {
 
@@ -29,6 +32,9 @@ class BoardAnnouncements : public QObject {
   void AnnounceSelection();
   // The keyboard cursor's cell, while the board has the focus.
   void AnnounceFocus();
+  // Each side's last move, whose turn it is, the score and the level (nothing with two players):
+  // all a player who missed the news needs, spoken at once.
+  void AnnounceState(std::optional<int> level);
 
  private:
   BoardView& board_;
@@ -36,6 +42,9 @@ class BoardAnnouncements : public QObject {
   SpokenNews& news_;
   BoardCells announced_{};  // what assistive technology was last told
   int announcedSelection_ = kNoCell;
+  // The last move of each side since the new game, the older first.
+  std::optional<MoveSummary> olderMove_;
+  std::optional<MoveSummary> newerMove_;
 };
 
 }  // namespace morvane

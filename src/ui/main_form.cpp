@@ -15,6 +15,7 @@
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "menu_focus.h"
+#include "menu_news.h"
 #include "mouse_area.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
@@ -32,6 +33,8 @@ namespace morvane {
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
+  // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
+  SayCheckedItems(*ui_->MainMenu1, *news_);
   const PlayOptions options(*ui_->M2Players, *ui_->MQuickPlay);
   turns_ = std::make_unique<TurnSequence>(static_cast<Screen&>(*this), options, *this, store_);
   SetUpWindow();
@@ -157,6 +160,11 @@ void TFormMain::ConnectBoard() {
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
   connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
+  // Whatever is going on: the state is what a player who missed the news needs.
+  connect(&board, &BoardView::StatePressed, this, [this] {
+    announcements_->AnnounceState(TwoPlayers() ? std::nullopt
+                                               : std::optional<int>(turns_->State().Level));
+  });
   new MenuFocus(*ui_->MainMenu1, board);
   board.setFocus();
 }

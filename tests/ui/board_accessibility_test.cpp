@@ -254,6 +254,68 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QVERIFY(Cell(7)->state().focused);
   }
 
+  // S says the whole state at once, in the player's language: each side's last move, the older
+  // first, whose turn it is, the score and the level, or that two people play.
+  void TheStateIsSaidWhenAskedFor_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("en") << "en"
+                        << QStringList{
+                               "New game. Red to move. Red 2, Blue 2. Two players.",
+                               "Red cloned to b2. Blue to move. Red 3, Blue 2. Two players.",
+                               "Red cloned to b2. Blue jumped from g1 to e1. Red to move. "
+                               "Red 3, Blue 2. Two players.",
+                               "Blue jumped from g1 to e1. Red jumped from b2 to d2 and "
+                               "turned 1 piece. Blue to move. Red 4, Blue 1. Two players.",
+                               "New game. Red to move. Red 2, Blue 2. Level 3."};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{
+                               "Новая игра. Ходят Красные. Красные 2, Синие 2. Два игрока.",
+                               "Красные клонировали на b2. Ходят Синие. Красные 3, Синие 2. Два "
+                               "игрока.",
+                               "Красные клонировали на b2. Синие прыгнули с g1 на e1. Ходят "
+                               "Красные. Красные 3, Синие 2. Два игрока.",
+                               "Синие прыгнули с g1 на e1. Красные прыгнули с b2 на d2 и "
+                               "перевернули 1 фишку. Ходят Синие. Красные 4, Синие 1. Два игрока.",
+                               "Новая игра. Ходят Красные. Красные 2, Синие 2. Уровень 3."};
+  }
+  void TheStateIsSaidWhenAskedFor() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    InstallTranslators({language});
+    Trigger("MNew");
+    QStringList heard;
+    const auto ask = [&] {
+      caught.clear();
+      Key(form(), Qt::Key_S);
+      heard << News();
+    };
+    ask();
+    PlayByKeys(kNoCell, 8);
+    ask();
+    PlayByKeys(6, 4);
+    ask();
+    PlayByKeys(8, 10);
+    ask();
+    Trigger("M1Player1Computer");
+    Trigger("MLevel3");
+    ask();
+    QCOMPARE(heard, said);
+  }
+
+  // A checkable item chosen says its new state, before the new game it may start.
+  void AChosenMenuItemSaysItsState() {
+    caught.clear();
+    Trigger("MQuickPlay");
+    Trigger("MQuickPlay");
+    Trigger("M1Player1Computer");
+    Trigger("MLevel5");
+    QCOMPARE(News(),
+             (QStringList{"Quick play (no animated) checked.",
+                          "Quick play (no animated) not checked.", "Player and computer checked.",
+                          "New game. Red to move.", "Level 5 checked.", "New game. Red to move."}));
+  }
+
   // After each move the cells that changed are renamed, and the board tells what happened.
   void MovesRenameTheirCellsAndAreTold() {
     QCOMPARE(Description(), QString("New game. Red to move."));
