@@ -6,11 +6,14 @@
 #include "champions/settings_store.h"
 #include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
+#include "ui/font_config_warm_up.h"
+#include "ui/game_icon.h"
 #include "ui/main_form.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
 
 int main(int argc, char* argv[]) {
+  morvane::FontConfigWarmUp fontConfig;
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
   QApplication::setOrganizationName(morvane::kOrganization);
@@ -20,6 +23,7 @@ int main(int argc, char* argv[]) {
   morvane::InstallSystemTranslators();
   morvane::InstallBoardAccessibility();
   morvane::AccessibilitySwitch accessibilitySwitch;
+  fontConfig.Wait();
   try {
     morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);
@@ -27,6 +31,7 @@ int main(int argc, char* argv[]) {
     return app.exec();
   } catch (const std::exception& error) {
     sessionSignals.Listen();
+    morvane::InstallGameIcon(nullptr);
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
@@ -13,6 +15,29 @@
 
 namespace morvane {
 
+namespace {
+
+int InkWidth(const QFontMetrics& metrics, const QString& text) {
+  return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+}
+
+// The label keeps its width unless its text needs more, and ends before `next` begins: a text
+// wider than the room there, in some language or font, is set smaller until it fits.
+void FitLabelBefore(QLabel& label, const QWidget& next) {
+  constexpr int kSmallestPixels = 6;
+  const int room = next.x() - label.x();
+  QFont font = label.font();
+  int pixels = QFontInfo(font).pixelSize();
+  while (InkWidth(QFontMetrics(font), label.text()) > room && pixels > kSmallestPixels) {
+    font.setPixelSize(--pixels);
+    label.setFont(font);
+  }
+  const int needed = InkWidth(label.fontMetrics(), label.text());
+  label.resize(std::min(std::max(needed, label.width()), room), label.height());
+}
+
+}  // namespace
+
 TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -20,8 +45,7 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
       store_(store),
       info_(info) {
   ui_->setupUi(this);
-  // Sized to its text, so that no font cuts it short.
-  ui_->Label1->adjustSize();
+  FitLabelBefore(*ui_->Label1, *ui_->EditName);
   ui_->EditName->setValidator(new NameValidator(ui_->EditName));
   connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);

@@ -13,13 +13,8 @@ constexpr std::uint8_t kEmpty = 0;
 constexpr std::uint8_t kRed = 1;
 constexpr std::uint8_t kBlue = 2;
 
-// A cell index is a signed byte; -1 (255 as a byte) means no cell.
+// A cell index is a signed byte; -1 means no cell (the engine tool prints it as the byte 255).
 constexpr std::int8_t kNoCell = -1;
-
-// True for both spellings of "no cell": -1 as a signed byte, 255 as an unsigned one.
-constexpr bool IsNoCell(int cell) {
-  return cell == kNoCell || cell == 255;
-}
 
 using BoardCells = std::array<std::uint8_t, kCells>;
 

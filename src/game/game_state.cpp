@@ -2,12 +2,17 @@
 
 namespace morvane {
 
+BoardCells StartingBoard() {
+  BoardCells board{};
+  board[0] = kRed;
+  board[48] = kRed;
+  board[6] = kBlue;
+  board[42] = kBlue;
+  return board;
+}
+
 void SetInitialPosition(GameState& state) {
-  state.Board.fill(kEmpty);
-  state.Board[0] = kRed;
-  state.Board[48] = kRed;
-  state.Board[6] = kBlue;
-  state.Board[42] = kBlue;
+  state.Board = StartingBoard();
   state.Turn = kRed;
   state.Selected = kNoCell;
   state.HoverAction = haNone;

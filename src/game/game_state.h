@@ -19,7 +19,7 @@ enum HoverActionCode : std::uint8_t {
 struct GameState {
   BoardCells Board{};
   std::uint8_t Turn = kRed;
-  std::uint8_t HoverAction = haNone;
+  HoverActionCode HoverAction = haNone;
   std::int8_t AnimStep = 0;
   std::int8_t Selected = kNoCell;
   std::int8_t FromCell = 0;
@@ -34,6 +34,9 @@ struct PieceCounts {
   int red = 0;
   int blue = 0;
 };
+
+// Red on 0 and 48, Blue on 6 and 42.
+BoardCells StartingBoard();
 
 // The initial position on Board, Red to move, nothing selected, no pending action.
 void SetInitialPosition(GameState& state);

@@ -18,9 +18,7 @@ std::uint64_t SeededRandom::Next() {
 
 Position RandomGame(std::uint64_t seed, int plies) {
   SeededRandom random(seed);
-  GameState state;
-  SetInitialPosition(state);
-  Position position{state.Board, kRed};
+  Position position{StartingBoard(), kRed};
   for (int ply = 0; ply < plies; ++ply) {
     const auto moves = LegalMoves(position.board, position.side);
     if (moves.empty()) break;

@@ -57,7 +57,7 @@ int CaptureAround(BoardCells& board, int side, int to) {
 }
 
 int MakeMove(BoardCells& board, int side, int from, int to) {
-  if (!IsNoCell(from)) board[from] = kEmpty;
+  if (from != kNoCell) board[from] = kEmpty;
   board[to] = static_cast<std::uint8_t>(side);
   return CaptureAround(board, side, to);
 }

@@ -22,7 +22,7 @@ int Distance(int a, int b);
 bool CanClone(const BoardCells& board, int side, int to);
 bool IsJump(const BoardCells& board, int side, int from, int to);
 int CaptureAround(BoardCells& board, int side, int to);
-// from = kNoCell (or 255) for a clone; the caller has checked legality. Returns the pieces turned.
+// from = kNoCell for a clone; the caller has checked legality. Returns the pieces turned.
 int MakeMove(BoardCells& board, int side, int from, int to);
 bool SideCanMove(const BoardCells& board, int side);
 

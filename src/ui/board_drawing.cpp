@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "board_announcements.h"
 #include "board_geometry.h"
 #include "board_texts.h"
 #include "board_view.h"
@@ -25,12 +24,11 @@ void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
 }  // namespace
 
 BoardDrawing::BoardDrawing(const GameState& state, QWidget& window, BoardView& board,
-                           QLabel& redScore, QLabel& blueScore, BoardAnnouncements& announcements)
+                           QLabel& redScore, QLabel& blueScore)
     : state_(state),
       board_(board),
       redScore_(redScore),
       blueScore_(blueScore),
-      announcements_(announcements),
       SpriteBitmap(LoadPicture(":/pict.png")) {
   const qreal ratio = window.devicePixelRatioF();
   canvas_ = QPixmap(kClientSize * ratio);
@@ -55,12 +53,6 @@ void BoardDrawing::DrawBoard() {
                cell);
   }
   board_.RepaintArea(BoardRect());
-  announcements_.AnnounceSelection();
-}
-
-void BoardDrawing::UpdateScores() {
-  const PieceCounts counts = CountPieces(state_.Board);
-  ShowScores(counts.red, counts.blue);
 }
 
 void BoardDrawing::ShowScores(int red, int blue) {

@@ -1,5 +1,6 @@
 // The board and the scores as the player sees them: tiles of the sprite strip go into a back
-// buffer of the client area and show at once; the board's paint event copies from it.
+// buffer of the client area and show at once; the board's paint event copies from it. It draws
+// what it is asked to and tells no one.
 #pragma once
 
 #include <QPixmap>
@@ -11,20 +12,18 @@ class QWidget;
 
 namespace morvane {
 
-class BoardAnnouncements;
 class BoardView;
 
 class BoardDrawing {
  public:
   // The strip and the buffer are made for the density of `window`'s screen.
   BoardDrawing(const GameState& state, QWidget& window, BoardView& board, QLabel& redScore,
-               QLabel& blueScore, BoardAnnouncements& announcements);
+               QLabel& blueScore);
 
   const QPixmap& Canvas() const { return canvas_; }
 
   void DrawTile(int tile, int cell);
   void DrawBoard();
-  void UpdateScores();
   void ShowScores(int red, int blue);
 
  private:
@@ -32,7 +31,6 @@ class BoardDrawing {
   BoardView& board_;
   QLabel& redScore_;
   QLabel& blueScore_;
-  BoardAnnouncements& announcements_;
   QPixmap SpriteBitmap;
   QPixmap canvas_;  // the client area as last drawn
 };

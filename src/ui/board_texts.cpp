@@ -27,7 +27,7 @@ QString BoardTexts::Cell(int cell, std::uint8_t value, bool selected) {
   return tr("%1, %2", "a cell's name and what it holds").arg(Name(cell), content);
 }
 
-QString BoardTexts::Click(std::uint8_t action, bool onSelected) {
+QString BoardTexts::Click(HoverActionCode action, bool onSelected) {
   switch (action) {
     case haSelect:
       return onSelected ? tr("drop the selection") : tr("select");

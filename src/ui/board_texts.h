@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/game_state.h"
 #include "game/move_summary.h"
 
 namespace morvane {
@@ -19,7 +20,7 @@ class BoardTexts {
   // "c3, Red", "c3, Blue", "c3, empty"; the selected piece "c3, Red, selected".
   static QString Cell(int cell, std::uint8_t value, bool selected = false);
   // "select", "clone here", "jump here" or "no move"; on the selected piece "drop the selection".
-  static QString Click(std::uint8_t action, bool onSelected = false);
+  static QString Click(HoverActionCode action, bool onSelected = false);
   // "Blue jumped from e2 to c3 and turned 3 pieces. Red to move."
   static QString AfterMove(const std::optional<MoveSummary>& move, std::uint8_t turn);
   // The same news when the side to move is stuck: "... Game over. Red 30, Blue 19."

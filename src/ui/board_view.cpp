@@ -50,8 +50,8 @@ void BoardView::Attach(const QPixmap* canvas, const GameState* state, ClickActio
   clickAction_ = std::move(clickAction);
 }
 
-std::uint8_t BoardView::ClickActionAt(int cell) const {
-  return clickAction_ ? clickAction_(cell) : std::uint8_t{haNone};
+HoverActionCode BoardView::ClickActionAt(int cell) const {
+  return clickAction_ ? clickAction_(cell) : haNone;
 }
 
 void BoardView::RepaintArea(const QRect& area) {

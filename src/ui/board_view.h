@@ -16,14 +16,14 @@ class BoardView : public MouseArea {
 
  public:
   // What a left click on a cell would do now, haNone while input is not live.
-  using ClickAction = std::function<std::uint8_t(int cell)>;
+  using ClickAction = std::function<HoverActionCode(int cell)>;
 
   explicit BoardView(QWidget* parent = nullptr);
 
   // The back buffer covers the whole client area; the board shows the part under itself.
   void Attach(const QPixmap* canvas, const GameState* state, ClickAction clickAction);
   const GameState* Game() const { return state_; }
-  std::uint8_t ClickActionAt(int cell) const;
+  HoverActionCode ClickActionAt(int cell) const;
 
   // Repaints a rectangle given in the client area's coordinates.
   void RepaintArea(const QRect& area);

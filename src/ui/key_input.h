@@ -1,23 +1,24 @@
-// The keys of the board: the arrows move the keyboard cursor, Space and Return click its cell with
-// the left button, Escape with the right one, through the pointer's own handlers.
+// The keys of the board: the arrows move the keyboard cursor, Space and Return click its cell,
+// Escape drops the selection, each handed to the turn sequence as the mouse's are.
 #pragma once
 
 namespace morvane {
 
 class BoardAnnouncements;
 class BoardView;
-class PointerInput;
+class TurnSequence;
 
 class KeyInput {
  public:
-  KeyInput(PointerInput& pointer, BoardView& board, BoardAnnouncements& announcements);
+  KeyInput(TurnSequence& turns, BoardView& board, BoardAnnouncements& announcements);
 
-  void KeyArrow(int rows, int cols);
+  // Space and Return.
   void KeyActivate();
   void KeyEscape();
+  void KeyArrow(int rows, int cols);
 
  private:
-  PointerInput& pointer_;
+  TurnSequence& turns_;
   BoardView& board_;
   BoardAnnouncements& announcements_;
 };

@@ -2,16 +2,16 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <algorithm>
 
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_view.h"
 #include "cursor_table.h"
-#include "icon_sizes.h"
+#include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "menu_focus.h"
@@ -35,17 +35,17 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
   SayCheckedItems(*ui_->MainMenu1, *news_);
-  const PlayOptions options(*ui_->M2Players, *ui_->MQuickPlay);
-  turns_ = std::make_unique<TurnSequence>(static_cast<Screen&>(*this), options, *this, store_);
+  turns_ =
+      std::make_unique<TurnSequence>(PlayOptions(*ui_->M2Players, *ui_->MQuickPlay), *this, store_);
   SetUpWindow();
   ConnectMenu();
   LoadResources();
   announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
   drawing_ = std::make_unique<BoardDrawing>(turns_->State(), *this, *ui_->Board, *ui_->LRedRat,
-                                            *ui_->LBlueRat, *announcements_);
-  pointer_ =
-      std::make_unique<PointerInput>(*turns_, options, *drawing_, *ui_->Board, *ui_->ClientArea);
-  keys_ = std::make_unique<KeyInput>(*pointer_, *ui_->Board, *announcements_);
+                                            *ui_->LBlueRat);
+  pointer_ = std::make_unique<PointerInput>(*turns_, *ui_->Board, *ui_->ClientArea);
+  keys_ = std::make_unique<KeyInput>(*turns_, *ui_->Board, *announcements_);
+  ConnectTurns();
   ConnectBoard();
   settings_ = std::make_unique<WindowSettings>(*this, store_);
   RestoreSettings();
@@ -55,6 +55,18 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
 
 TFormMain::~TFormMain() {
   FormClose();
+}
+
+const GameState& TFormMain::State() const {
+  return turns_->State();
+}
+
+const QTimer& TFormMain::Timer() const {
+  return turns_->Timer();
+}
+
+bool TFormMain::Searching() const {
+  return turns_->Searching();
 }
 
 QWidget* TFormMain::ClientArea() const {
@@ -130,31 +142,47 @@ void TFormMain::ConnectMenu() {
 void TFormMain::LoadResources() {
   InitResources();
   LoadBoardCursors();
-  QIcon icon(":/icon.png");
-  for (int size : kIconSizes)
-    icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
-  setWindowIcon(icon);
-  QApplication::setWindowIcon(icon);
+}
+
+// What the turn sequence changed goes to the drawing, what assistive technology is told and the
+// pointer's cursor, in the order of the connections.
+void TFormMain::ConnectTurns() {
+  TurnSequence* turns = turns_.get();
+  BoardDrawing* drawing = drawing_.get();
+  BoardAnnouncements* announcements = announcements_.get();
+  PointerInput* pointer = pointer_.get();
+  connect(turns, &TurnSequence::BoardChanged, this, [drawing] { drawing->DrawBoard(); });
+  connect(turns, &TurnSequence::TileChanged, this,
+          [drawing](int tile, int cell) { drawing->DrawTile(tile, cell); });
+  connect(turns, &TurnSequence::ScoresChanged, this,
+          [drawing](int red, int blue) { drawing->ShowScores(red, blue); });
+  connect(turns, &TurnSequence::SelectionChanged, announcements,
+          &BoardAnnouncements::AnnounceSelection);
+  connect(turns, &TurnSequence::MoveShown, announcements, &BoardAnnouncements::AnnounceMove);
+  connect(turns, &TurnSequence::NewGameSetUp, announcements, &BoardAnnouncements::AnnounceNewGame);
+  connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
+  connect(turns, &TurnSequence::MovePlaced, this, [pointer] { pointer->ShowBusy(); });
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.
 void TFormMain::ConnectBoard() {
   BoardView& board = *ui_->Board;
   board.Attach(&drawing_->Canvas(), &turns_->State(),
-               [this](int cell) { return pointer_->ClickActionAt(cell); });
+               [this](int cell) { return turns_->ClickActionAt(cell); });
+  PointerInput* pointer = pointer_.get();
   for (MouseArea* area :
        {static_cast<MouseArea*>(ui_->ClientArea), static_cast<MouseArea*>(&board)}) {
-    connect(area, &MouseArea::MouseMoved, this, [this](QPoint at) {
-      if (!closed_) FormMouseMove(at.x(), at.y());
+    connect(area, &MouseArea::MouseMoved, this, [this, pointer](QPoint at) {
+      if (!closed_) pointer->FormMouseMove(at.x(), at.y());
     });
-    connect(area, &MouseArea::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
-      if (!closed_) FormMouseDown(button, at.x(), at.y());
-    });
-    connect(area, &MouseArea::MouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
-      if (closed_) return;
-      FormMouseUp(button, at.x(), at.y());
-      announcements_->AnnounceSelection();
-    });
+    connect(area, &MouseArea::MousePressed, this,
+            [this, pointer](Qt::MouseButton button, QPoint at) {
+              if (!closed_) pointer->FormMouseDown(button, at.x(), at.y());
+            });
+    connect(area, &MouseArea::MouseReleased, this,
+            [this, pointer](Qt::MouseButton button, QPoint at) {
+              if (!closed_) pointer->FormMouseUp(button, at.x(), at.y());
+            });
   }
   connect(&board, &BoardView::ArrowPressed, this,
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
@@ -171,7 +199,7 @@ void TFormMain::ConnectBoard() {
 
 void TFormMain::RestoreSettings() {
   const SavedOptions saved = settings_->Restore();
-  turns_->State().Level = static_cast<std::uint8_t>(saved.level);
+  turns_->SetLevel(saved.level);
   ui_->MQuickPlay->setChecked(saved.quick);
   ui_->MLevel->actions()[saved.level]->setChecked(true);
 }
@@ -184,75 +212,15 @@ bool TFormMain::QuickPlay() const {
   return ui_->MQuickPlay->isChecked();
 }
 
-void TFormMain::DrawTile(int tile, int cell) {
-  drawing_->DrawTile(tile, cell);
-}
-
-void TFormMain::DrawBoard() {
-  drawing_->DrawBoard();
-}
-
-void TFormMain::UpdateScores() {
-  drawing_->UpdateScores();
-}
-
-void TFormMain::ShowScores(int red, int blue) {
-  drawing_->ShowScores(red, blue);
-}
-
-void TFormMain::MoveShown() {
-  announcements_->AnnounceMove(!TwoPlayers() && State().ComputerDue == 1);
-  pointer_->RefreshHover();
-}
-
-void TFormMain::NewGameShown() {
-  announcements_->AnnounceNewGame();
-  pointer_->NewGameSetUp();
-}
-
-void TFormMain::UpdateHover(int x, int y) {
-  pointer_->UpdateHover(x, y);
-}
-
-void TFormMain::RefreshHover() {
-  pointer_->RefreshHover();
-}
-
-void TFormMain::FormMouseMove(int x, int y) {
-  pointer_->FormMouseMove(x, y);
-}
-
-void TFormMain::FormMouseDown(Qt::MouseButton button, int x, int y) {
-  pointer_->FormMouseDown(button, x, y);
-}
-
-void TFormMain::FormMouseUp(Qt::MouseButton button, int x, int y) {
-  pointer_->FormMouseUp(button, x, y);
-}
-
-void TFormMain::TimerTick() {
-  turns_->TimerTick();
-}
-
-void TFormMain::FinishMove() {
-  turns_->FinishMove();
-}
-
-void TFormMain::CheckGameOver() {
-  turns_->CheckGameOver();
-}
-
-void TFormMain::NewGame() {
-  turns_->NewGame();
-}
-
-void TFormMain::SearchDone(const SearchOutcome& outcome) {
-  turns_->SearchDone(outcome);
-}
-
 void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   settings_->WindowShown();
+  // Every size of the icon is decoded, and sent to the window system, when it is set: once the
+  // window is mapped, that no longer holds it up.
+  if (!iconInstalled_) {
+    iconInstalled_ = true;
+    QTimer::singleShot(0, this, [this] { InstallGameIcon(this); });
+  }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -264,9 +232,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::FormClose() {
   if (closed_) return;
   closed_ = true;
-  turns_->Timer().stop();
-  settings_->Save(turns_->State().Level, QuickPlay());
   turns_->Stop();
+  settings_->Save(turns_->State().Level, QuickPlay());
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
-// The main window: the score panel, the board, the menu and the parts that run the game. The
-// handlers keep their own names and hand on to the part whose job they are.
+// The main window: the score panel, the board and the menu. It builds the parts that run the
+// game and connects them; the menu's handlers keep their own names.
 #pragma once
 
 #include <QMainWindow>
@@ -7,7 +7,6 @@
 
 #include "champions/settings_store.h"
 #include "game/game_state.h"
-#include "search/search_outcome.h"
 #include "turn_sequence.h"
 
 namespace Ui {
@@ -24,7 +23,7 @@ class PointerInput;
 class SpokenNews;
 class WindowSettings;
 
-class TFormMain : public QMainWindow, private TurnSequence::Screen {
+class TFormMain : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -35,35 +34,18 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  GameState& State() { return turns_->State(); }
+  const GameState& State() const;
+  TurnSequence& Turns() { return *turns_; }
+  const QTimer& Timer() const;
+  bool Searching() const;
   SettingsStore& Store() { return store_; }
   QWidget* ClientArea() const;
   BoardView* BoardWidget() const;
-  QTimer& Timer() { return turns_->Timer(); }
-  bool Searching() const { return turns_->Searching(); }
+  BoardDrawing& Drawing() { return *drawing_; }
   BoardAnnouncements& Announcements() { return *announcements_; }
 
   bool TwoPlayers() const;
   bool QuickPlay() const;
-
-  // Drawing.
-  void DrawTile(int tile, int cell) override;
-  void DrawBoard() override;
-  void UpdateScores() override;
-
-  // Pointer input.
-  void UpdateHover(int x, int y);
-  void RefreshHover();
-  void FormMouseMove(int x, int y);
-  void FormMouseDown(Qt::MouseButton button, int x, int y);
-  void FormMouseUp(Qt::MouseButton button, int x, int y);
-
-  // Turns.
-  void TimerTick();
-  void FinishMove();
-  void CheckGameOver();
-  void NewGame();
-  void SearchDone(const SearchOutcome& outcome);
 
   // Menu commands.
   void MNewClick();
@@ -78,13 +60,10 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ShowScores(int red, int blue) override;
-  void MoveShown() override;
-  void NewGameShown() override;
-
   void SetUpWindow();
   void FitSideNames();
   void ConnectMenu();
+  void ConnectTurns();
   void ConnectBoard();
   void LoadResources();
   void RestoreSettings();
@@ -101,6 +80,7 @@ class TFormMain : public QMainWindow, private TurnSequence::Screen {
   std::unique_ptr<WindowSettings> settings_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
+  bool iconInstalled_ = false;
 };
 
 }  // namespace morvane

@@ -10,7 +10,7 @@
 namespace morvane {
 
 void TFormMain::MNewClick() {
-  NewGame();
+  turns_->NewGame();
 }
 
 void TFormMain::MCampionsClick() {
@@ -26,7 +26,7 @@ void TFormMain::MTypeClick(QAction* sender) {
   if (sender == modeChecked_) return;
   // The group has moved the mark already; it moves only once the new game is set up.
   modeChecked_->setChecked(true);
-  NewGame();
+  turns_->NewGame();
   sender->setChecked(true);
   modeChecked_ = sender;
 }
@@ -34,8 +34,8 @@ void TFormMain::MTypeClick(QAction* sender) {
 void TFormMain::MLevelClick(QAction* sender) {
   const int level = static_cast<int>(ui_->MLevel->actions().indexOf(sender));
   if (level < 0 || level == State().Level) return;
-  State().Level = static_cast<std::uint8_t>(level);
-  NewGame();
+  turns_->SetLevel(level);
+  turns_->NewGame();
 }
 
 void TFormMain::MAboutClick() {

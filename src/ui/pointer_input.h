@@ -1,41 +1,30 @@
-// The mouse: the cursor shows what a left click on the cell under it would do, and a click does
-// it. Pointer positions are in the client area's pixels.
+// The mouse: hands the turn sequence the cell under the pointer, its presses and releases, and
+// shows as the cursor what a left click on that cell would do. Pointer positions are in the
+// client area's pixels.
 #pragma once
 
-#include <QPoint>
-#include <cstdint>
-
-#include "game/game_state.h"
-#include "play_options.h"
+#include <Qt>
 
 class QWidget;
 
 namespace morvane {
 
-class BoardDrawing;
 class BoardView;
 class TurnSequence;
 
 class PointerInput {
  public:
-  // The cursor is `clientArea`'s.
-  PointerInput(TurnSequence& turns, PlayOptions options, BoardDrawing& drawing, BoardView& board,
-               QWidget& clientArea);
+  // The cursor is `clientArea`'s; moving over the board hides `board`'s keyboard cursor.
+  PointerInput(TurnSequence& turns, BoardView& board, QWidget& clientArea);
 
-  // No move is shown and the side to move is a person.
-  bool InputLive() const;
-  // The selected piece's cell, kNoCell for none.
-  int Selection() const { return state_.Selected; }
-  // What a left click on the cell would do now; haNone while input is not live.
-  std::uint8_t ClickActionAt(int cell) const;
-
+  // The cursor and the pending action for the cell at (x, y), while input is live.
   void UpdateHover(int x, int y);
+  // UpdateHover where the pointer is now.
   void RefreshHover();
   // After a dialog the pointer may not have moved, but what lies under it may have changed.
   void ReevaluatePointer();
-  // A new game is set up: a press before it counts for nothing, and so does a click until the
-  // pointer moves.
-  void NewGameSetUp();
+  // A person's move is placed: the hourglass until the pointer is evaluated again.
+  void ShowBusy();
 
   void FormMouseMove(int x, int y);
   void FormMouseDown(Qt::MouseButton button, int x, int y);
@@ -43,16 +32,10 @@ class PointerInput {
 
  private:
   void SetCursorEntry(int index);
-  void PlaceMove();
 
   TurnSequence& turns_;
-  GameState& state_;
-  const PlayOptions options_;
-  BoardDrawing& drawing_;
   BoardView& board_;
   QWidget& clientArea_;
-  int hoverCell_ = kNoCell;  // where the pending action was found
-  int pressCell_ = kNoCell;  // a left press of this live turn waiting for its release
 };
 
 }  // namespace morvane

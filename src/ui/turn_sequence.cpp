@@ -6,31 +6,23 @@
 #include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "game/rules.h"
-#include "search/fast_search.h"
 #include "tiles.h"
 
 namespace morvane {
 
-TurnSequence::TurnSequence(Screen& screen, PlayOptions options, QWidget& window,
-                           SettingsStore& store)
-    : screen_(screen), options_(options), window_(window), store_(store) {
+TurnSequence::TurnSequence(PlayOptions options, QWidget& window, SettingsStore& store)
+    : options_(options), window_(window), store_(store) {
   timer_.setObjectName("Timer");
   // A coarse timer rounds its period by up to 5 %: frames and steps would come early or late.
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kMovePeriod);
   connect(&timer_, &QTimer::timeout, this, &TurnSequence::TimerTick);
-  // Made once: its table is allocated with it and reused by every search, on the worker's thread.
-  auto search = std::make_shared<FastSearch>(state_.AbortSearch);
   // The outcome comes back as a queued call: the worker never waits for the GUI thread, and a
   // call still queued when the sequence goes is dropped with it.
-  worker_ = std::make_unique<TThreadCalc>(
-      state_.AbortSearch,
-      [this](const SearchOutcome& outcome) {
+  worker_ =
+      std::make_unique<ComputerWorker>(state_.AbortSearch, [this](const SearchOutcome& outcome) {
         QMetaObject::invokeMethod(
             this, [this, outcome] { SearchDone(outcome); }, Qt::QueuedConnection);
-      },
-      [search](const BoardCells& board, int side, int level, const std::atomic<std::uint8_t>&) {
-        return search->Run(board, side, level);
       });
 }
 
@@ -46,8 +38,16 @@ void TurnSequence::Stop() {
   worker_->Stop();
 }
 
-void TurnSequence::HandOff() {
-  timer_.start();
+bool TurnSequence::ComputerToMove() const {
+  return !options_.TwoPlayers() && state_.Turn == kBlue;
+}
+
+bool TurnSequence::InputLive() const {
+  return state_.AnimStep == kAnimIdle && !ComputerToMove();
+}
+
+void TurnSequence::SetLevel(int level) {
+  state_.Level = static_cast<std::uint8_t>(level);
 }
 
 void TurnSequence::TimerTick() {
@@ -56,21 +56,21 @@ void TurnSequence::TimerTick() {
   if (s.AnimStep == kAnimPause) return;
   if (s.AnimStep == kAnimFirstStep) {
     if (s.FromCell == kNoCell) {
-      s.Selected = s.ToCell;
       s.Board[s.ToCell] = kBlue;
+      SetSelected(s.ToCell);
       // A clone has no second step: the next tick draws the first frame.
       s.AnimStep = kAnimMovePlaced;
     } else {
-      s.Selected = s.FromCell;
+      SetSelected(s.FromCell);
     }
-    screen_.DrawBoard();
+    emit BoardChanged();
     return;
   }
   if (s.AnimStep == kAnimMovePlaced) {
     s.Board[s.FromCell] = kEmpty;
-    s.Selected = s.ToCell;
     s.Board[s.ToCell] = kBlue;
-    screen_.DrawBoard();
+    SetSelected(s.ToCell);
+    emit BoardChanged();
     return;
   }
   // A change of the interval restarts the period, so the frames come every 100 ms from here; Qt
@@ -88,25 +88,46 @@ void TurnSequence::TimerTick() {
     for (int col = window.firstCol; col <= window.lastCol; ++col) {
       const int cell = CellIndex(row, col);
       if (s.Board[cell] == kEmpty || s.Board[cell] == mover) continue;
-      screen_.DrawTile(FrameTile(mover, s.AnimStep), cell);
+      emit TileChanged(FrameTile(mover, s.AnimStep), cell);
       drawn = true;
     }
   }
   if (!drawn) FinishMove();  // nothing to turn over
 }
 
+// The one switch of the turn: when a person's move is placed, and when the computer's has been
+// shown.
+void TurnSequence::SwitchTurn() {
+  state_.Turn = static_cast<std::uint8_t>(OtherSide(state_.Turn));
+  emit TurnSwitched(state_.Turn);
+}
+
+void TurnSequence::SetSelected(int cell) {
+  if (state_.Selected == cell) return;
+  state_.Selected = static_cast<std::int8_t>(cell);
+  emit SelectionChanged(cell);
+}
+
+void TurnSequence::UpdateScores() {
+  const PieceCounts counts = CountPieces(state_.Board);
+  emit ScoresChanged(counts.red, counts.blue);
+}
+
 void TurnSequence::FinishMove() {
   timer_.stop();
   timer_.setInterval(kMovePeriod);
   state_.AnimStep = kAnimIdle;
-  state_.Selected = kNoCell;
-  screen_.DrawBoard();
-  screen_.UpdateScores();
-  if (!options_.TwoPlayers() && state_.ComputerDue == 0) state_.Turn = kRed;
-  screen_.MoveShown();
+  SetSelected(kNoCell);
+  emit BoardChanged();
+  UpdateScores();
+  // Against the computer ComputerDue is still set while Red's move is shown and cleared once
+  // Blue's answer is asked for: cleared here, it was Blue's move that ended.
+  if (ComputerToMove() && state_.ComputerDue == 0) SwitchTurn();
+  emit MoveShown(ComputerToMove() && state_.ComputerDue == 1);
+  emit HoverOutdated();
   // The end-of-turn test comes first: it clears ComputerDue when the game is over.
   CheckGameOver();
-  if (!options_.TwoPlayers() && state_.ComputerDue == 1) {
+  if (ComputerToMove() && state_.ComputerDue == 1) {
     state_.ComputerDue = 0;
     StartSearch();
   }
@@ -115,6 +136,7 @@ void TurnSequence::FinishMove() {
 void TurnSequence::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return;
   state_.ComputerDue = 0;
+  emit GameOver();
   if (options_.TwoPlayers()) {
     CurrentPrompter().ShowMessage(&window_, GameOverText());
   } else {
@@ -130,19 +152,39 @@ void TurnSequence::NewGame() {
     state_.AbortSearch = 1;
     return;
   }
-  // A move still being shown would go on over the new position: it stops here.
+  StopShownMove();
+  SetUpNewGame();
+}
+
+// A move still being shown would go on over the new position: it stops here.
+void TurnSequence::StopShownMove() {
   timer_.stop();
   timer_.setInterval(kMovePeriod);
   state_.AnimStep = kAnimIdle;
   state_.ComputerDue = 0;
-  SetUpNewGame();
 }
 
+// A press or a pending action of the old position counts for nothing in the new one.
 void TurnSequence::SetUpNewGame() {
+  SetSelected(kNoCell);
   SetInitialPosition(state_);
-  screen_.ShowScores(2, 2);
-  screen_.DrawBoard();
-  screen_.NewGameShown();
+  hoverCell_ = kNoCell;
+  pressCell_ = kNoCell;
+  emit ScoresChanged(2, 2);
+  emit BoardChanged();
+  emit NewGameSetUp();
+}
+
+void TurnSequence::SetUpPosition(const BoardCells& board, int side) {
+  StopShownMove();
+  SetSelected(kNoCell);
+  SetInitialPosition(state_);
+  state_.Board = board;
+  state_.Turn = static_cast<std::uint8_t>(side);
+  hoverCell_ = kNoCell;
+  pressCell_ = kNoCell;
+  UpdateScores();
+  emit BoardChanged();
 }
 
 void TurnSequence::StartSearch() {
@@ -162,9 +204,9 @@ void TurnSequence::SearchDone(const SearchOutcome& outcome) {
   if (options_.QuickPlay()) {
     state_.AnimStep = kAnimCapturesDue;
     if (state_.FromCell != kNoCell) state_.Board[state_.FromCell] = kEmpty;
-    state_.Selected = state_.ToCell;
     state_.Board[state_.ToCell] = kBlue;
-    screen_.DrawBoard();
+    SetSelected(state_.ToCell);
+    emit BoardChanged();
   }
   timer_.start();
 }

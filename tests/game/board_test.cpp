@@ -38,11 +38,9 @@ TEST(Board, EveryCellRoundTripsThroughRowAndColumn) {
   EXPECT_EQ(expected, kCells);
 }
 
-TEST(Board, NoCellHasBothSpellings) {
-  EXPECT_TRUE(IsNoCell(kNoCell));
-  EXPECT_TRUE(IsNoCell(255));
+// As a byte, what the engine tool prints for a clone's source.
+TEST(Board, NoCellIsNoIndex) {
   EXPECT_EQ(static_cast<std::uint8_t>(kNoCell), 255);
-  for (int cell = 0; cell < kCells; ++cell) EXPECT_FALSE(IsNoCell(cell));
 }
 
 struct CountCase {

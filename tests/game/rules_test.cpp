@@ -189,13 +189,12 @@ struct CaptureExample {
 TEST(MakeMove, CaptureExampleForCloneAndJump) {
   const CaptureExample cases[] = {
       {"clone", kNoCell, 7, 1},
-      {"clone given as 255", 255, 7, 1},
       {"jump from 22", 22, 6, 1},
   };
   for (const CaptureExample& c : cases) {
     BoardCells board = test::MakeBoard({9, 22}, {0, 1, 2, 16, 17});
     const BoardCells before = board;
-    if (IsNoCell(c.from)) {
+    if (c.from == kNoCell) {
       EXPECT_TRUE(CanClone(board, kRed, 8)) << c.name;
     } else {
       EXPECT_TRUE(IsJump(board, kRed, c.from, 8)) << c.name;
@@ -203,7 +202,7 @@ TEST(MakeMove, CaptureExampleForCloneAndJump) {
     EXPECT_EQ(MakeMove(board, kRed, c.from, 8), 4) << c.name;
     for (int cell : {0, 1, 2, 16, 8, 9}) EXPECT_EQ(board[cell], kRed) << c.name << " " << cell;
     EXPECT_EQ(board[17], kBlue) << c.name;
-    EXPECT_EQ(board[22], IsNoCell(c.from) ? kRed : kEmpty) << c.name;
+    EXPECT_EQ(board[22], c.from == kNoCell ? kRed : kEmpty) << c.name;
     for (int cell = 0; cell < kCells; ++cell) {
       if (cell == 0 || cell == 1 || cell == 2 || cell == 16 || cell == 8 || cell == 22) continue;
       EXPECT_EQ(board[cell], before[cell]) << c.name << " " << cell;

@@ -76,14 +76,13 @@ class DamagedSettingsTest : public QObject {
   // Red clones into the last empty cell and turns Blue's only piece: the board is full, Blue
   // cannot move and the game against the computer is over, 49 to 0.
   static void PlayTheLastMove(TFormMain& form) {
-    GameState& s = form.State();
-    s.Board.fill(kRed);
-    s.Board[0] = kEmpty;
-    s.Board[1] = kBlue;
-    s.Turn = kRed;
-    form.DrawBoard();
+    BoardCells board;
+    board.fill(kRed);
+    board[0] = kEmpty;
+    board[1] = kBlue;
+    form.Turns().SetUpPosition(board, kRed);
     ClickCell(form, 0);
-    for (int tick = 0; tick < 12 && form.Timer().isActive(); ++tick) form.TimerTick();
+    for (int tick = 0; tick < 12 && form.Timer().isActive(); ++tick) form.Turns().TimerTick();
   }
 
  private slots:

@@ -196,7 +196,7 @@ QString RandomPlayer::PlayLegalMove() {
   // A held right button let go drops the selection: let go first, then read what to do.
   ReleaseAll();
   if (!Live()) return {};
-  GameState& s = form_->State();
+  const GameState& s = form_->State();
   const std::uint8_t mover = s.Turn;
   const std::vector<Move> moves = LegalMoves(s.Board, mover);
   if (moves.empty()) return "the side to move has no move, yet the game goes on";
@@ -218,12 +218,12 @@ QString RandomPlayer::PlayLegalMove() {
 
 QString RandomPlayer::Tick() {
   // The timer's own slot, as if it had fired; it only fires while it runs.
-  if (form_->Timer().isActive()) form_->TimerTick();
+  if (form_->Timer().isActive()) form_->Turns().TimerTick();
   return {};
 }
 
 QString RandomPlayer::FinishShownMove() {
-  for (int tick = 0; tick < 12 && form_->Timer().isActive(); ++tick) form_->TimerTick();
+  for (int tick = 0; tick < 12 && form_->Timer().isActive(); ++tick) form_->Turns().TimerTick();
   if (form_->Timer().isActive()) return "a move was still shown after 12 ticks";
   return {};
 }
@@ -234,7 +234,7 @@ QString RandomPlayer::Wait() {
 }
 
 QString RandomPlayer::WaitForComputer() {
-  GameState& s = form_->State();
+  const GameState& s = form_->State();
   if (form_->TwoPlayers() || s.Turn != kBlue || !MoveFinished(*form_)) return {};
   // Blue to move, nothing shown: the worker is searching, and its move starts the timer.
   ++seen_.computerMovesWaitedFor;
@@ -251,7 +251,7 @@ QString RandomPlayer::Trigger(const char* action) {
 
 QString RandomPlayer::NewGameCommand(const std::function<void()>& command) {
   command();
-  GameState& s = form_->State();
+  const GameState& s = form_->State();
   if (s.AbortSearch != 0) {
     ++seen_.abortedByNewGame;
     // A search was running: it unwinds, and its hand-back sets up the new game.

@@ -196,6 +196,10 @@ class TranslationsTest : public QObject {
                                                     .arg(prompt->text())
                                                     .arg(promptEnd)
                                                     .arg(name->x())));
+    // The label itself ends before the name field, and its text fits in it.
+    QVERIFY(prompt->geometry().right() < name->x());
+    QVERIFY(TextWidth(*prompt, prompt->text()) <= prompt->width());
+    QVERIFY(prompt->fontMetrics().horizontalAdvance(prompt->text()) <= prompt->width());
     // The name offered is stored as it is shown: it fits in the table's 24 bytes.
     QVERIFY(!name->text().isEmpty());
     QVERIFY(NameFits(name->text().toStdU32String()));

@@ -366,11 +366,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   }
 
   void MoreThanOnePieceTurned() {
-    state().Board.fill(kEmpty);
-    for (int cell : {8, 9, 15}) state().Board[cell] = kBlue;
-    for (int cell : {30, 33, 39}) state().Board[cell] = kRed;
-    state().Board[40] = kBlue;
-    form().DrawBoard();
+    StartFrom(MakeBoard({30, 33, 39}, {8, 9, 15, 40}));
     form().Announcements().Announce("Red to move.");
     PlayByKeys(30, 16);
     QCOMPARE(Description(), QString("Red jumped from c5 to c3 and turned 3 pieces. Blue to move."));
@@ -380,10 +376,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
 
   // The end is told before the message that ends the game, with the score; the board says so.
   void TheEndIsToldBeforeTheMessage() {
-    state().Board.fill(kEmpty);
-    state().Board[0] = kRed;
-    state().Board[8] = kBlue;
-    form().DrawBoard();
+    StartFrom(MakeBoard({0}, {8}));
     form().Announcements().Announce("Red to move.");
     QString toldAtTheMessage;
     prompter_->onMessage = [&] { toldAtTheMessage = Description(); };

@@ -37,17 +37,13 @@ class ChampionsPathTest : public QObject, WindowFixture {
   // Puts a position one move from the end on the board and plays Red's move through the pointer.
   // Either Blue is left without a piece, or the computer's answer fills the board's last cell.
   void PlayTheLastMoves(bool computerEndsIt) {
-    BoardCells& board = state().Board;
+    BoardCells board = computerEndsIt ? MakeBoard({0}, {}, kBlue) : MakeBoard({}, {7}, kRed);
     if (computerEndsIt) {
-      board.fill(kBlue);
-      board[0] = kRed;
       board[1] = board[2] = kEmpty;
     } else {
-      board.fill(kRed);
-      board[7] = kBlue;
       board[14] = board[30] = kEmpty;
     }
-    form().DrawBoard();
+    StartFrom(board);
     ClickCell(form(), computerEndsIt ? 1 : 14);
     QCOMPARE(state().Turn, kBlue);
     TickToTheEnd();

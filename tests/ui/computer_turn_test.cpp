@@ -6,6 +6,7 @@
 #include "common/champions_helpers.h"
 #include "game/moves.h"
 #include "game/rules.h"
+#include "ui/animation.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -14,10 +15,8 @@ using namespace morvane::test;
 namespace {
 
 // A middle game with many moves for both sides, so deep searches take their time.
-void SetMiddleGame(BoardCells& board) {
-  board.fill(kEmpty);
-  for (int cell : {0, 8, 9, 16, 22, 24, 30, 38, 40, 48}) board[cell] = kRed;
-  for (int cell : {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}) board[cell] = kBlue;
+BoardCells MiddleGame() {
+  return MakeBoard({0, 8, 9, 16, 22, 24, 30, 38, 40, 48}, {6, 12, 13, 18, 26, 28, 34, 36, 42, 44});
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     // Outside quick play SearchDone changes no cell; the ticks show the move.
     QCOMPARE(CountPieces(state().Board).blue, 2);
     QVERIFY(form().Timer().isActive());
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
     // Level 1 on the initial position plus Red's clone into 1: Blue clones into 5.
@@ -74,11 +73,11 @@ class ComputerTurnTest : public QObject, WindowFixture {
     Trigger("MQuickPlay");
     PlayRed(-1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
-    QCOMPARE(int(state().AnimStep), 9);
+    QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
     QCOMPARE(state().Board[5], kBlue);
     QCOMPARE(int(state().Selected), 5);
     QVERIFY(ShowsTile(form(), 5, 3));
-    form().TimerTick();
+    form().Turns().TimerTick();
     QCOMPARE(state().Turn, kRed);
     QVERIFY(ShowsTile(form(), 5, 1));
   }
@@ -98,8 +97,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     QFETCH(int, level);
     QFETCH(bool, twoPlayers);
     Trigger("MLevel7");
-    SetMiddleGame(state().Board);
-    form().DrawBoard();
+    StartFrom(MiddleGame());
     PlayRed(16, 2);
     QVERIFY(form().Searching());
     const BoardCells during = state().Board;
@@ -139,8 +137,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     if (search) {
       if (!waitForTheResult) Trigger("MLevel7");
       Trigger("MQuickPlay");  // a result that got through would change the board at once
-      SetMiddleGame(state().Board);
-      form().DrawBoard();
+      StartFrom(MiddleGame());
       PlayRed(16, 2);
       QVERIFY(form().Searching());
       // Level 1 answers at once: its result is then queued for the GUI thread, not yet run.

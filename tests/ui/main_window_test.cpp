@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "ui/board_drawing.h"
+#include "ui/board_view.h"
 #include "ui/config_value.h"
 #include "ui/startup_error.h"
 #include "ui_fixture.h"
@@ -101,7 +103,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLabel>(form, "Label1")->text(), QString("Red"));
     QCOMPARE(form.font().pixelSize(), 11);
 
-    QTimer& timer = form.Timer();
+    const QTimer& timer = form.Timer();
     QCOMPARE(timer.objectName(), QString("Timer"));
     QVERIFY(!timer.isActive());
     QCOMPARE(timer.interval(), 500);
@@ -308,19 +310,26 @@ class MainWindowTest : public QObject {
     QTest::newRow("blue at 42") << 42 << 3;
     QTest::newRow("empty cell 10") << 10 << 0;
   }
+  // The drawing on a state of its own: no game selects an empty cell.
   void SelectionTiles() {
     QFETCH(int, selected);
     QFETCH(int, selectedTile);
-    TFormMain form;
-    GameState& state = form.State();
+    GameState state;
+    SetInitialPosition(state);
     state.Board[24] = kRed;
     state.Selected = static_cast<std::int8_t>(selected);
-    form.DrawBoard();
+    QWidget window;
+    BoardView board(&window);
+    QLabel red(&window);
+    QLabel blue(&window);
+    BoardDrawing drawing(state, window, board, red, blue);
+    drawing.DrawBoard();
     for (int cell = 0; cell < kCells; ++cell) {
       const int plain = TileOfValue(state.Board[cell]);
       const int expected = cell == selected ? selectedTile : plain;
-      QVERIFY2(ShowsTile(form, cell, expected),
-               qPrintable(QString("cell %1 shows %2").arg(cell).arg(TileShown(form, cell))));
+      const QImage drawn =
+          drawing.Canvas().copy(CellRect(cell)).toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(drawn == Tile(expected), qPrintable(QString("cell %1").arg(cell)));
     }
   }
 
@@ -336,11 +345,10 @@ class MainWindowTest : public QObject {
     QFETCH(int, red);
     QFETCH(int, blue);
     TFormMain form;
-    BoardCells& board = form.State().Board;
-    board.fill(kEmpty);
+    BoardCells board{};
     for (int i = 0; i < red; ++i) board[i] = kRed;
     for (int i = 0; i < blue; ++i) board[48 - i] = kBlue;
-    form.UpdateScores();
+    form.Turns().SetUpPosition(board, kRed);
     QCOMPARE(Child<QLabel>(form, "LRedRat")->text(), QString::number(red));
     QCOMPARE(Child<QLabel>(form, "LBlueRat")->text(), QString::number(blue));
   }
@@ -349,11 +357,11 @@ class MainWindowTest : public QObject {
     TFormMain form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.DrawTile(7, 24);
+    form.Drawing().DrawTile(7, 24);
     QVERIFY(ShowsTile(form, 24, 7));
     form.ClientArea()->repaint();
     QVERIFY(ShowsTile(form, 24, 7));  // the repaint shows the board as drawn
-    form.DrawBoard();
+    form.Drawing().DrawBoard();
     QVERIFY(ShowsTile(form, 24, 0));
   }
 

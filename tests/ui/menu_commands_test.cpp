@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/champions_helpers.h"
+#include "ui/animation.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -67,19 +68,18 @@ class MenuCommandsTest : public QObject, WindowFixture {
 
   void QuickPlayOnDuringFramesLetsThatMoveFinishWithThem() {
     Action("M2Players")->trigger();
-    state().Board[2] = kBlue;
-    form().DrawBoard();
+    StartFrom(MakeBoard({0, 48}, {2, 6, 42}));
     ClickCell(form(), 1);
-    form().TimerTick();
+    form().Turns().TimerTick();
     QVERIFY(ShowsTile(form(), 2, 5));
     Action("MQuickPlay")->trigger();
     QVERIFY(Action("MQuickPlay")->isChecked());
-    form().TimerTick();
+    form().Turns().TimerTick();
     QVERIFY(ShowsTile(form(), 2, 6));
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     QCOMPARE(state().Board[2], kRed);
     ClickCell(form(), 5);  // Blue's move: no frames now
-    QCOMPARE(int(state().AnimStep), 9);
+    QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
     Action("MQuickPlay")->trigger();
     QVERIFY(!Action("MQuickPlay")->isChecked());
   }

@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from orca_play import Speech, fail, game, key, menu, wait_for, SPOKEN, WAIT
+from orca_play import Speech, fail, find, game, is_board, key, menu, wait_for, SPOKEN, WAIT
 
 QUIET = 1.2  # seconds without a new utterance after which Orca is taken to be done
 CELL = r'[a-g][1-7], (?:Red|Blue|empty)'
@@ -132,7 +132,31 @@ def main():
                                  r'Blue (?:cloned|jumped)[^.]*\. Red to move\. Red \d+, Blue \d+\.')
     time.sleep(QUIET)
     player.hears('the news again', re.escape(answer.group(0)), 'F12')
-    print('Orca spoke cells alone, left the menus for the board and repeated the news')
+    state = r'Red cloned to a2\. %s Red to move\. Red \d+, Blue \d+\. Level 1\.' % \
+        re.escape(answer.group(0).split(' Red to move')[0])
+    player.hears('S after the computer\'s answer', state, 's')
+
+    # The news cut short by keys: the computer's move is not heard, S says it.
+    board = wait_for('the board', lambda: find(wait_for('Morvane', game), is_board))
+    player.cell('Down to a3', 'Down', 'a3')
+    before = board.description
+    key('space', 'Up', 'Down', 'Up', 'Down')
+    wait_for('the computer\'s answer', lambda: board.description != before and
+             board.description.startswith('Blue') and 'Red to move' in board.description)
+    time.sleep(QUIET)
+    moved = board.description.split(' Red to move')[0]
+    player.hears('S after news cut short', re.escape(moved) + r' Red to move\. Red \d+, Blue \d+\.'
+                 r' Level 1\.', 's')
+
+    # A check item chosen says its new state.
+    player.hears('menu o for quick play', r'check box', alt='o')
+    player.hears('up to quick play', r'Quick play \(no animated\) check box not checked', 'Up')
+    player.hears('quick play chosen', r'Quick play \(no animated\) checked\.', 'Return')
+    player.hears('menu o for quick play again', r'check box', alt='o')
+    player.hears('up to quick play again', r'Quick play \(no animated\) check box checked', 'Up')
+    player.hears('quick play chosen again', r'Quick play \(no animated\) not checked\.', 'Return')
+    print('Orca spoke cells alone, left the menus for the board, repeated the news and said the'
+          ' state on S')
     key('ctrl+x')
 
 

@@ -1,6 +1,7 @@
 // Real mouse events on the window: what the cursor offers and what a click does.
 #include <QTest>
 
+#include "ui/animation.h"
 #include "ui/board_geometry.h"
 #include "ui_fixture.h"
 
@@ -159,8 +160,7 @@ class PointerInputTest : public QObject, WindowFixture {
     QFETCH(bool, quick);
     QFETCH(int, animStep);
     if (quick) Trigger("MQuickPlay");
-    state().Board[2] = kBlue;  // next to the clone: turns only when the animation ends
-    form().DrawBoard();
+    StartFrom(MakeBoard({0, 48}, {2, 6, 42}));  // 2 next to the clone: turns only at the end
     ClickCell(form(), 1);
     QCOMPARE(state().Board[1], kRed);
     QCOMPARE(state().Board[2], kBlue);
@@ -188,7 +188,7 @@ class PointerInputTest : public QObject, WindowFixture {
   }
 
   void SecondClickOfADoubleClickDoesNothing() {
-    state().Board[2] = kBlue;
+    StartFrom(MakeBoard({0, 48}, {2, 6, 42}));
     DoubleClickCell(form(), 1);
     QCOMPARE(state().Board[1], kRed);
     QCOMPARE(state().Board[2], kBlue);
@@ -197,7 +197,7 @@ class PointerInputTest : public QObject, WindowFixture {
     DoubleClickCell(form(), 2);
     QVERIFY(state().Board == placed);
     QCOMPARE(state().Turn, kBlue);
-    QCOMPARE(int(state().AnimStep), 3);
+    QCOMPARE(int(state().AnimStep), int(kAnimMovePlaced));
   }
 
   void DoubleClickOnAPieceSelectsAndDeselects() {
@@ -233,7 +233,7 @@ class PointerInputTest : public QObject, WindowFixture {
     QVERIFY(state().Board == before);
     QCOMPARE(int(state().Selected), selected);
     QCOMPARE(int(state().Turn), int(kRed));
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QVERIFY(!form().Timer().isActive());
   }
 
@@ -249,7 +249,8 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(int(state().Selected), -1);
     QCOMPARE(int(state().HoverAction), int(haNone));
     // Still dead after the animation, while the computer searches or its move is shown.
-    state().AnimStep = 0;
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kBlue);
     ClickCell(form(), 6);
     ClickCell(form(), 5);
     QVERIFY(state().Board == placed);
@@ -264,7 +265,7 @@ class PointerInputTest : public QObject, WindowFixture {
     ClickCell(form(), 5);  // during the animation: nothing
     QCOMPARE(state().Board[5], kEmpty);
     QVERIFY(CursorIs(form(), crHourGlass));
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     MoveTo(form(), test::CellCentre(6));
     QVERIFY(CursorIs(form(), crPoint));
     ClickCell(form(), 5);
@@ -272,17 +273,17 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kRed);
   }
 
-  // Until the pointer moves after a new game nothing is pending: the cursor shows haNone's
-  // shapes, not what the cell would offer, nor the hourglass of a move thrown away.
+  // Until the pointer moves after a new game nothing is pending, and the cursor stays as it was:
+  // what the cell offered in the old game, or the hourglass of a move thrown away.
   void AfterANewGameAClickWithoutAMoveDoesNothing_data() {
     QTest::addColumn<bool>("duringAMove");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("clone cell") << false << test::CellCentre(1) << crStop;
-    QTest::newRow("own piece") << false << test::CellCentre(0) << crStop;
+    QTest::newRow("clone cell") << false << test::CellCentre(1) << crPlus;
+    QTest::newRow("own piece") << false << test::CellCentre(0) << crPoint;
     QTest::newRow("panel") << false << QPoint(60, 200) << crArrow;
-    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crStop;
-    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crArrow;
+    QTest::newRow("clone cell, move shown") << true << test::CellCentre(1) << crHourGlass;
+    QTest::newRow("panel, move shown") << true << QPoint(60, 200) << crHourGlass;
   }
   void AfterANewGameAClickWithoutAMoveDoesNothing() {
     QFETCH(bool, duringAMove);
@@ -293,7 +294,7 @@ class PointerInputTest : public QObject, WindowFixture {
       QVERIFY(CursorIs(form(), crHourGlass));
     }
     MoveTo(form(), at);
-    form().NewGame();
+    form().Turns().NewGame();
     QCOMPARE(int(state().HoverAction), int(haNone));
     QVERIFY(CursorIs(form(), cursor));
     const BoardCells initial = state().Board;

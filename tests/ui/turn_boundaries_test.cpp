@@ -1,8 +1,9 @@
 // The pointer across the end of a move, a new game and a dialog: a release completes only a press
 // of the same live turn; after a move or a dialog the cursor shows what a click does, after a new
-// game a click waits for the pointer to move, and the cursor says so.
+// game a click waits for the pointer to move, and the cursor stays as it was until then.
 #include <QTest>
 
+#include "ui/animation.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -24,13 +25,13 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kBlue);
   }
   // Red to move in the initial position with the pointer still over the clone cell `cell`: the
-  // cursor shows that nothing is pending, a click there does nothing, and once the pointer has
-  // moved within the cell the clone is offered and a click places it.
-  void ExpectNewGameWaitsForThePointer(int cell) {
+  // cursor is still `cursor`, the one it showed before the new game, a click there does nothing,
+  // and once the pointer has moved within the cell the clone is offered and a click places it.
+  void ExpectNewGameWaitsForThePointer(int cell, int cursor) {
     QCOMPARE(state().Turn, kRed);
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QCOMPARE(int(state().HoverAction), int(haNone));
-    QVERIFY2(CursorIs(form(), crStop), qPrintable(QString("cursor over cell %1").arg(cell)));
+    QVERIFY2(CursorIs(form(), cursor), qPrintable(QString("cursor over cell %1").arg(cell)));
     QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
     QCOMPARE(state().Board[cell], kEmpty);
     QCOMPARE(state().Turn, kRed);
@@ -48,14 +49,12 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   // The computer jumps 6 -> 4; Red, whose piece on 13 makes 6 a clone cell once it is empty,
   // presses on 6 while the move is shown and lets go after it ended.
   void ReleaseAloneAfterTheComputersJumpPlacesNothing() {
-    state().Board[13] = kRed;
-    state().Turn = kBlue;
-    form().DrawBoard();
+    StartFrom(MakeBoard({0, 13, 48}, {6, 42}), kBlue);
     MoveTo(form(), CellCentre(6));
     SearchOutcome jump;
     jump.FromCell = 6;
     jump.ToCell = 4;
-    form().SearchDone(jump);
+    form().Turns().SearchDone(jump);
     Press(6);  // ignored: the computer's move is on
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
@@ -106,37 +105,33 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(CursorIs(form(), crHourGlass));
     QVERIFY(form().Timer().isActive());
     Trigger(qPrintable(command));
-    ExpectNewGameWaitsForThePointer(1);
+    ExpectNewGameWaitsForThePointer(1, crHourGlass);
   }
 
   // Against the computer Red's clone into 1 takes Blue's last piece; with two players it leaves
-  // Blue on 42 without a move. The player closes the dialogs; the pointer stays on cell 1.
+  // Blue on 42 without a move. The player closes the dialogs; the pointer stays on cell 1, where
+  // the cursor was last set: the hourglass of Red's move against the computer, and with two
+  // players what cell 1, now Red's, offered Blue.
   void AfterTheGameOverDialogsTheNewGameWaitsForThePointer_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<QString>("asked");
-    QTest::newRow("against the computer") << false << "exec TRecordBox";
-    QTest::newRow("two players") << true << "message Game over!";
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("against the computer") << false << "exec TRecordBox" << crHourGlass;
+    QTest::newRow("two players") << true << "message Game over!" << crStop;
   }
   void AfterTheGameOverDialogsTheNewGameWaitsForThePointer() {
     QFETCH(bool, twoPlayers);
     QFETCH(QString, asked);
+    QFETCH(int, cursor);
     if (twoPlayers) Trigger("M2Players");
-    BoardCells& board = state().Board;
-    if (twoPlayers) {
-      board.fill(kRed);
-      board[1] = board[2] = kEmpty;
-      board[42] = kBlue;
-    } else {
-      board.fill(kEmpty);
-      board[0] = kRed;
-      board[8] = kBlue;
-    }
-    form().DrawBoard();
+    BoardCells board = twoPlayers ? MakeBoard({}, {42}, kRed) : MakeBoard({0}, {8});
+    if (twoPlayers) board[1] = board[2] = kEmpty;
+    StartFrom(board);
     ClickCell(form(), 1);
     QVERIFY(CursorIs(form(), crHourGlass));
     TickToTheEnd();
     QCOMPARE(prompter_->events, QStringList{asked});
-    ExpectNewGameWaitsForThePointer(1);
+    ExpectNewGameWaitsForThePointer(1, cursor);
   }
 
   // The new game comes once the aborted search has unwound; until then the old position is on
@@ -150,11 +145,8 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(QString, command);
     Trigger("MLevel7");
     // A middle game, and Red's clone into 1: the pointer stays on a clone cell of the new game.
-    BoardCells& board = state().Board;
-    board.fill(kEmpty);
-    for (int cell : {0, 8, 9, 16, 22, 24, 30, 38, 40, 48}) board[cell] = kRed;
-    for (int cell : {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}) board[cell] = kBlue;
-    form().DrawBoard();
+    StartFrom(
+        MakeBoard({0, 8, 9, 16, 22, 24, 30, 38, 40, 48}, {6, 12, 13, 18, 26, 28, 34, 36, 42, 44}));
     ClickCell(form(), 1);
     TickToTheEnd();
     // No event is handled from here to the command, so SearchDone, a queued call, waits.
@@ -164,7 +156,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(CursorIs(form(), crHourGlass));
     QCOMPARE(int(state().HoverAction), int(haNone));
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
-    ExpectNewGameWaitsForThePointer(1);
+    ExpectNewGameWaitsForThePointer(1, crHourGlass);
   }
 
   // While the About box was open the pointer went from cell 1 to cell 0.

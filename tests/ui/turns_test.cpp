@@ -1,10 +1,12 @@
 // The timer's ticks, driven by hand: frames, captures, the end of a move, game over, new game.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "common/champions_helpers.h"
 #include "game/rules.h"
+#include "ui/animation.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -19,11 +21,8 @@ constexpr int kAround24[] = {16, 17, 18, 23, 25, 30, 31, 32};
 class TurnsTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  void SetBoard(std::initializer_list<int> red, std::initializer_list<int> blue) {
-    state().Board.fill(kEmpty);
-    for (int cell : red) state().Board[cell] = kRed;
-    for (int cell : blue) state().Board[cell] = kBlue;
-    form().DrawBoard();
+  void SetBoard(std::initializer_list<int> red, std::initializer_list<int> blue, int side = kRed) {
+    StartFrom(MakeBoard(red, blue), side);
   }
   void ExpectTiles(std::initializer_list<int> cells, int tile, const char* when) {
     for (int cell : cells)
@@ -50,21 +49,19 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(int, firstFrame);
     Trigger("M2Players");
     const int other = OtherSide(mover);
-    state().Board.fill(kEmpty);
-    state().Board[10] = static_cast<std::uint8_t>(mover);
-    state().Board[44] = static_cast<std::uint8_t>(mover);
-    for (int cell : kAround24) state().Board[cell] = static_cast<std::uint8_t>(other);
-    state().Board[6] = static_cast<std::uint8_t>(other);  // so the game goes on
-    state().Turn = static_cast<std::uint8_t>(mover);
-    form().DrawBoard();
+    BoardCells board{};
+    board[10] = board[44] = static_cast<std::uint8_t>(mover);
+    for (int cell : kAround24) board[cell] = static_cast<std::uint8_t>(other);
+    board[6] = static_cast<std::uint8_t>(other);  // so the game goes on
+    StartFrom(board, mover);
 
     ClickCell(form(), 10);
     ClickCell(form(), 24);
-    QCOMPARE(int(state().AnimStep), 3);
+    QCOMPARE(int(state().AnimStep), int(kAnimMovePlaced));
     const std::uint8_t shownPiece = mover == kRed ? 2 : 1;
     for (int frame = 0; frame < 5; ++frame) {
-      form().TimerTick();
-      QCOMPARE(int(state().AnimStep), 4 + frame);
+      form().Turns().TimerTick();
+      QCOMPARE(int(state().AnimStep), kAnimFirstFrame + frame);
       QCOMPARE(form().Timer().interval(), 100);
       QVERIFY(form().Timer().isActive());
       ExpectTiles({16, 17, 18, 23, 25, 30, 31, 32}, firstFrame + frame, "frame");
@@ -72,10 +69,10 @@ class TurnsTest : public QObject, WindowFixture {
       ExpectTiles({10}, 0, "source");
       for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), other);  // not yet turned
     }
-    form().TimerTick();
+    form().Turns().TimerTick();
     for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), mover);
     ExpectTiles({16, 17, 18, 23, 24, 25, 30, 31, 32}, shownPiece, "finished");
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QVERIFY(!form().Timer().isActive());
     QCOMPARE(form().Timer().interval(), 500);
     QCOMPARE(int(state().Turn), other);
@@ -111,8 +108,8 @@ class TurnsTest : public QObject, WindowFixture {
     Trigger("M2Players");
     ClickCell(form(), 1);
     const BoardCells placed = state().Board;
-    form().TimerTick();
-    QCOMPARE(int(state().AnimStep), 0);
+    form().Turns().TimerTick();
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QVERIFY(!form().Timer().isActive());
     QVERIFY(state().Board == placed);
     QCOMPARE(Score("LRedRat"), QString("3"));
@@ -127,11 +124,11 @@ class TurnsTest : public QObject, WindowFixture {
     Trigger("M2Players");
     SetBoard({0, 48}, {2, 8, 6, 42});
     ClickCell(form(), 1);
-    QCOMPARE(int(state().AnimStep), 9);
-    form().TimerTick();
+    QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
+    form().Turns().TimerTick();
     QCOMPARE(state().Board[2], kRed);
     QCOMPARE(state().Board[8], kRed);
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     ExpectTiles({1, 2, 8}, 2, "after the one tick");
     QCOMPARE(Score("LRedRat"), QString("5"));
     QCOMPARE(Score("LBlueRat"), QString("2"));
@@ -149,35 +146,41 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, ticksToFirstFrame);
-    SetBoard({0, 48, 11, 12}, {6, 42});
-    state().Turn = kBlue;  // Red has moved and its animation has ended
-    form().SearchDone({static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
+    SetBoard({0, 48, 11, 12}, {6, 42}, kBlue);  // Red has moved and its animation has ended
+    form().Turns().SearchDone(
+        {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
     const BoardCells before = state().Board;
     QVERIFY(form().Timer().isActive());
-    QCOMPARE(int(state().AnimStep), 0);
-    form().TimerTick();  // a pause
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
+    int ticks = 0;
+    auto tick = [&] {
+      form().Turns().TimerTick();
+      ++ticks;
+    };
+    tick();  // a pause
     QVERIFY(state().Board == before);
-    form().TimerTick();
+    tick();
     if (from < 0) {
       QCOMPARE(state().Board[to], kBlue);
-      QCOMPARE(int(state().AnimStep), 3);
+      QCOMPARE(int(state().AnimStep), int(kAnimMovePlaced));
       ExpectTiles({to}, 3, "clone shown");
     } else {
       QCOMPARE(state().Board[to], kEmpty);
       ExpectTiles({from}, 3, "jumping piece selected");
-      form().TimerTick();
+      tick();
       QCOMPARE(state().Board[from], kEmpty);
       QCOMPARE(state().Board[to], kBlue);
       ExpectTiles({from}, 0, "source emptied");
       ExpectTiles({to}, 3, "jumped");
     }
-    QCOMPARE(ticksToFirstFrame, from < 0 ? 3 : 4);
-    form().TimerTick();
+    ExpectTiles({11, 12}, 2, "before the first frame");
+    tick();
+    QCOMPARE(ticks, ticksToFirstFrame);
     ExpectTiles({11, 12}, 10, "first frame");
     ExpectTiles({to}, 3, "during the frames");
-    for (int i = 0; i < 4; ++i) form().TimerTick();
+    for (int i = 0; i < 4; ++i) form().Turns().TimerTick();
     ExpectTiles({11, 12}, 14, "last frame");
-    form().TimerTick();
+    form().Turns().TimerTick();
     QCOMPARE(state().Board[11], kBlue);
     QCOMPARE(state().Board[12], kBlue);
     QCOMPARE(state().Turn, kRed);
@@ -198,36 +201,34 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(int, from);
     QFETCH(int, to);
     Trigger("MQuickPlay");
-    SetBoard({0, 48, 11}, {6, 42});
-    state().Turn = kBlue;
-    form().SearchDone({static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
-    QCOMPARE(int(state().AnimStep), 9);
+    SetBoard({0, 48, 11}, {6, 42}, kBlue);
+    form().Turns().SearchDone(
+        {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
+    QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
     QCOMPARE(state().Board[to], kBlue);
     if (from >= 0) QCOMPARE(state().Board[from], kEmpty);
     QCOMPARE(int(state().FromCell), from);
     ExpectTiles({to}, 3, "put down");
     QCOMPARE(state().Board[11], kRed);  // captured only at the tick
-    form().TimerTick();
+    form().Turns().TimerTick();
     QCOMPARE(state().Board[11], kBlue);
     QCOMPARE(state().Turn, kRed);
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
   }
 
   void TwoPlayerGameOverAndNewGame() {
     Trigger("M2Players");
     // Blue's only piece at 0 is hemmed in: Red's clone into 14 leaves Blue nothing within reach.
-    state().Board.fill(kRed);
-    for (int cell : {0}) state().Board[cell] = kBlue;
-    for (int cell : {14, 30}) state().Board[cell] = kEmpty;
-    state().Board[1] = kBlue;
-    form().DrawBoard();
+    BoardCells board = MakeBoard({}, {0, 1}, kRed);
+    board[14] = board[30] = kEmpty;
+    StartFrom(board);
     bool boardKeptBehindTheMessage = false;
     prompter_->onMessage = [&] {
       boardKeptBehindTheMessage =
           state().Board[14] == kRed && Score("LBlueRat") == "2" && Score("LRedRat") == "46";
     };
     ClickCell(form(), 14);
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     // An empty table would take any result against the computer; two players never enter it.
     QCOMPARE(prompter_->events, QStringList{"message Game over!"});
     QCOMPARE(form().Store().DataSize("Data"), -1);
@@ -241,14 +242,11 @@ class TurnsTest : public QObject, WindowFixture {
   void StuckSideEndsTheGameEvenWithEmptyCellsLeft() {
     Trigger("M2Players");
     // Red fills 14 and turns Blue's 7; Blue has no piece left. 30 and 40 stay empty.
-    state().Board.fill(kRed);
-    state().Board[7] = kBlue;
-    state().Board[14] = kEmpty;
-    state().Board[30] = kEmpty;
-    state().Board[40] = kEmpty;
-    form().DrawBoard();
+    BoardCells board = MakeBoard({}, {7}, kRed);
+    board[14] = board[30] = board[40] = kEmpty;
+    StartFrom(board);
     ClickCell(form(), 14);
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     QCOMPARE(prompter_->events, QStringList{"message Game over!"});
   }
 
@@ -268,11 +266,9 @@ class TurnsTest : public QObject, WindowFixture {
       for (int i = 0; i < 10; ++i) ten.push_back(Rec("Ace", 49, 0, 7));
       QVERIFY(StoreRecords(form().Store(), ten));
     }
-    state().Board.fill(kRed);
-    state().Board[7] = kBlue;
-    state().Board[14] = kEmpty;
-    state().Board[30] = kEmpty;
-    form().DrawBoard();
+    BoardCells board = MakeBoard({}, {7}, kRed);
+    board[14] = board[30] = kEmpty;
+    StartFrom(board);
     bool finalPositionShown = false;
     auto atTheEnd = [&] {
       finalPositionShown = state().Turn == kBlue && state().Board[14] == kRed &&
@@ -286,7 +282,7 @@ class TurnsTest : public QObject, WindowFixture {
       Press(box, "CanselBtn");
     });
     ClickCell(form(), 14);
-    while (state().AnimStep != 0) form().TimerTick();
+    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
     QCOMPARE(prompter_->events, QStringList{event});
     QVERIFY(finalPositionShown);
     QCOMPARE(int(state().ComputerDue), 0);
@@ -294,6 +290,50 @@ class TurnsTest : public QObject, WindowFixture {
     QVERIFY(!form().Timer().isActive());
     QCOMPARE(state().Turn, kRed);  // the new game
     QCOMPARE(state().Board[7], kEmpty);
+  }
+
+  // What the sequence tells of a game against the computer, each step once: Red's clone, the
+  // computer's answer, and a last move of Red's that leaves Blue stuck.
+  void EachStepIsToldOnce() {
+    TurnSequence& turns = form().Turns();
+    QSignalSpy placed(&turns, &TurnSequence::MovePlaced);
+    QSignalSpy switched(&turns, &TurnSequence::TurnSwitched);
+    QSignalSpy shown(&turns, &TurnSequence::MoveShown);
+    QSignalSpy selected(&turns, &TurnSequence::SelectionChanged);
+    QSignalSpy over(&turns, &TurnSequence::GameOver);
+    QSignalSpy fresh(&turns, &TurnSequence::NewGameSetUp);
+    const auto firsts = [](const QSignalSpy& spy) {
+      QList<QVariant> values;
+      for (const QList<QVariant>& call : spy) values << call.first();
+      return values;
+    };
+    StartFrom(MakeBoard({0, 48}, {6, 42}));
+    ClickCell(form(), 1);
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(firsts(switched), QList<QVariant>{int(kBlue)});
+    TickToTheEnd();
+    QCOMPARE(firsts(shown), QList<QVariant>{true});
+    QTRY_VERIFY_WITH_TIMEOUT(form().Timer().isActive(), 5000);  // the computer's answer
+    TickToTheEnd();
+    QCOMPARE(firsts(switched), QList<QVariant>({int(kBlue), int(kRed)}));
+    QCOMPARE(firsts(shown), QList<QVariant>({true, false}));
+    QCOMPARE(placed.size(), 1);
+    // The computer's piece while it moves, then none; no change is told twice.
+    const QList<QVariant> selections = firsts(selected);
+    QVERIFY(selections.size() >= 2);
+    QCOMPARE(selections.last().toInt(), int(kNoCell));
+    for (int i = 1; i < selections.size(); ++i) QVERIFY(selections[i] != selections[i - 1]);
+    QVERIFY(over.isEmpty());
+
+    prompter_->answers.push_back([](QDialog& box) { Press(box, "CanselBtn"); });
+    StartFrom(MakeBoard({0}, {8}));
+    ClickCell(form(), 1);  // turns Blue's last piece
+    TickToTheEnd();
+    QCOMPARE(over.size(), 1);
+    QCOMPARE(fresh.size(), 1);
+    QCOMPARE(placed.size(), 2);
+    QCOMPARE(firsts(shown), QList<QVariant>({true, false, true}));
+    QCOMPARE(prompter_->events, QStringList{"exec TRecordBox"});
   }
 
   void NewGameDuringAnAnimationStopsIt_data() {
@@ -306,12 +346,12 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(QString, command);
     SetBoard({0, 48}, {2, 6, 42});
     ClickCell(form(), 1);
-    form().TimerTick();  // first frame over 2
-    QCOMPARE(int(state().AnimStep), 4);
+    form().Turns().TimerTick();  // first frame over 2
+    QCOMPARE(int(state().AnimStep), int(kAnimFirstFrame));
     Trigger(qPrintable(command));
     QVERIFY(!form().Timer().isActive());
     QCOMPARE(form().Timer().interval(), 500);
-    QCOMPARE(int(state().AnimStep), 0);
+    QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QCOMPARE(int(state().ComputerDue), 0);
     QCOMPARE(state().Turn, kRed);
     for (int cell = 0; cell < kCells; ++cell) {

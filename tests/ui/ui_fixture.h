@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/boards.h"
 #include "common/recording_prompter.h"
 #include "common/temporary_store.h"
 #include "game/board.h"
@@ -122,14 +123,18 @@ class WindowFixture {
   }
 
   TFormMain& form() { return *form_; }
-  GameState& state() { return form_->State(); }
+  const GameState& state() { return form_->State(); }
   QAction* Action(const QString& name) { return form_->findChild<QAction*>(name); }
   void Trigger(const char* name) { Action(name)->trigger(); }
   QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
+  // A game from `board` with `side` to move, drawn and counted.
+  void StartFrom(const BoardCells& board, int side = kRed) {
+    form_->Turns().SetUpPosition(board, side);
+  }
 
   // Shows the move handed to the timer up to its end, tick by tick.
   void TickToTheEnd() {
-    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().TimerTick();
+    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().Turns().TimerTick();
   }
 
   std::unique_ptr<TemporaryStore> store_;

@@ -41,11 +41,16 @@ class RecordBoxTest : public QObject, DialogFixture {
       QCOMPARE(widget->geometry(), c.geometry);
       QCOMPARE(widget->property("text").toString(), c.text);
     }
-    // The label keeps its place and takes the width its text needs in the font at hand.
+    // The label keeps its place and its 80 pixels, wider only as its text needs in the font at
+    // hand, and ends before the name field begins.
     auto& label = Child<QLabel>(box, "Label1");
     QCOMPARE(label.text(), QString("Enter your name:"));
     QCOMPARE(label.pos(), QPoint(8, 14));
-    QVERIFY(label.width() >= label.sizeHint().width());
+    QCOMPARE(label.height(), 13);
+    QVERIFY(label.width() >= 80);
+    QVERIFY(label.fontMetrics().horizontalAdvance(label.text()) <= label.width());
+    QVERIFY(label.fontMetrics().boundingRect(label.text()).right() < label.width());
+    QVERIFY(label.geometry().right() < Child<QLineEdit>(box, "EditName").x());
     QCOMPARE(Child<QLineEdit>(box, "EditName").maxLength(), 24);
     QVERIFY(Child<QPushButton>(box, "OKBtn").isDefault());
     QVERIFY(Child<QPushButton>(box, "OKBtn").isEnabled());
