@@ -123,6 +123,14 @@
         <comment>a menu item chosen</comment>
         <translation>%1 nicht aktiviert.</translation>
     </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>Der Computer zieht: Warten Sie seinen Zug ab.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Ein Zug wird gezeigt: Warten Sie sein Ende ab.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

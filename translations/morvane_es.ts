@@ -123,6 +123,14 @@
         <comment>a menu item chosen</comment>
         <translation>%1 sin marcar.</translation>
     </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>El ordenador está moviendo: espera su jugada.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Se está mostrando una jugada: espera a que termine.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

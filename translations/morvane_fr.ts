@@ -123,6 +123,14 @@
         <comment>a menu item chosen</comment>
         <translation>%1 non coché.</translation>
     </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>L’ordinateur joue : attendez son coup.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Un coup est en cours d’affichage : attendez sa fin.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -125,6 +125,14 @@
         <comment>a menu item chosen</comment>
         <translation>%1: выключено.</translation>
     </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>Компьютер ходит: дождитесь его хода.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Показывается ход: дождитесь его окончания.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "champions/champions_storage.h"
@@ -61,13 +62,14 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
 
 TRecordBox::~TRecordBox() = default;
 
-// The name is offered selected, so that typing a name replaces it. Selected as the field takes
+// The name is offered selected, so that typing a name replaces it. Selected once the field has
 // the focus, not before: a reader that heard of the selection first would speak the name before
-// the dialog's title, and the title after it.
+// the dialog's title, or twice.
 bool TRecordBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->EditName && event->type() == QEvent::FocusIn && !nameOffered_) {
     nameOffered_ = true;
-    ui_->EditName->selectAll();
+    // After the focus is told: a reader then finds the name selected as it reads the field.
+    QTimer::singleShot(0, ui_->EditName, &QLineEdit::selectAll);
   }
   return QDialog::eventFilter(watched, event);
 }

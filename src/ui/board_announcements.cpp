@@ -82,6 +82,17 @@ void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   news_.Say(BoardTexts::State(olderMove_, newerMove_, turn, counts.red, counts.blue, level));
 }
 
+void BoardAnnouncements::AnnouncePointerSelection(int before) {
+  const int now = state_.Selected;
+  if (now == before) return;
+  news_.Say(now == kNoCell ? BoardTexts::Unselected()
+                           : BoardTexts::Cell(now, state_.Board[now], true));
+}
+
+void BoardAnnouncements::AnnounceWait(bool computerToMove) {
+  news_.Say(computerToMove ? BoardTexts::WaitForComputer() : BoardTexts::WaitForMove());
+}
+
 void BoardAnnouncements::AnnounceUnselected() {
   news_.Say(BoardTexts::Unselected());
 }

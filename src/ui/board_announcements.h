@@ -28,6 +28,11 @@ class BoardAnnouncements : public QObject {
   void AnnounceNewGame();
   // Escape dropped the selection: a reader hears it, as it hears a piece selected.
   void AnnounceUnselected();
+  // The pointer selected a piece or dropped the selection (`before` was selected): a reader, whose
+  // focus is on the keyboard cursor's cell, hears nothing of it otherwise.
+  void AnnouncePointerSelection(int before);
+  // A key that cannot act while the computer moves, or while a move is shown.
+  void AnnounceWait(bool computerToMove);
   // A cell selected or no longer selected since the last call.
   void AnnounceSelection();
   // The keyboard cursor's cell, while the board has the focus.

@@ -88,6 +88,14 @@ QString BoardTexts::Unselected() {
   return tr("unselected");
 }
 
+QString BoardTexts::WaitForComputer() {
+  return tr("The computer is moving: wait for its move.");
+}
+
+QString BoardTexts::WaitForMove() {
+  return tr("A move is being shown: wait for its end.");
+}
+
 QString BoardTexts::Score(std::uint8_t side, int count) {
   return tr("%1: %2", "a side and its pieces").arg(Side(side)).arg(count);
 }

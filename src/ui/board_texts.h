@@ -34,6 +34,9 @@ class BoardTexts {
   static QString Move(const MoveSummary& move);
   // What the selection's end is spoken as.
   static QString Unselected();
+  // Why a key does nothing now.
+  static QString WaitForComputer();
+  static QString WaitForMove();
   // "Red: 2", for the score labels.
   static QString Score(std::uint8_t side, int count);
   // The game's state asked for: each side's last move, the older first ("New game." before any),

@@ -181,7 +181,10 @@ void TFormMain::ConnectBoard() {
             });
     connect(area, &MouseArea::MouseReleased, this,
             [this, pointer](Qt::MouseButton button, QPoint at) {
-              if (!closed_) pointer->FormMouseUp(button, at.x(), at.y());
+              if (closed_) return;
+              const int selected = turns_->State().Selected;
+              pointer->FormMouseUp(button, at.x(), at.y());
+              announcements_->AnnouncePointerSelection(selected);
             });
   }
   connect(&board, &BoardView::ArrowPressed, this,

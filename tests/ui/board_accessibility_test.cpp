@@ -184,7 +184,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({0}));
     QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>({48}));
     QCOMPARE(RenamedCells(), QList<int>({0, 48}));
-    QCOMPARE(News(), QStringList());  // the reader tells of a click's selection itself
+    // The reader's focus is on the cursor's cell, elsewhere: the pointer's selection is news.
+    QCOMPARE(News(), QStringList({"g7, Red, selected"}));
     caught.clear();
     Key(form(), Qt::Key_Escape);
     QCOMPARE(Name(48), QString("g7, Red"));
@@ -301,6 +302,42 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     Trigger("MLevel3");
     ask();
     QCOMPARE(heard, said);
+  }
+
+  // A selection the pointer makes or drops is said, wherever the keyboard cursor is.
+  void ThePointersSelectionIsSaid() {
+    caught.clear();
+    ClickCell(form(), 0);
+    ClickCell(form(), 0);  // the selected piece again: dropped
+    ClickCell(form(), 0);
+    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));
+    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));  // nothing
+    ClickCell(form(), 24);  // no move there: nothing changes
+    QCOMPARE(News(), (QStringList{"a1, Red, selected", "unselected", "a1, Red, selected",
+                                  "unselected"}));
+  }
+
+  // A key that cannot play says why, and the arrows go on reading the board.
+  void KeysThatCannotPlaySayWhy() {
+    caught.clear();
+    KeyClick(form(), 8);  // two players: Red's move is shown
+    Key(form(), Qt::Key_Space);
+    Key(form(), Qt::Key_Right);
+    QCOMPARE(Name(9), QString("c2, empty"));
+    QCOMPARE(Does(9), QString("no move"));
+    QCOMPARE(News(), QStringList({"A move is being shown: wait for its end."}));
+    TickToTheEnd();
+    Trigger("M1Player1Computer");
+    KeyClick(form(), 8);
+    TickToTheEnd();
+    QVERIFY(form().Searching() || state().AnimStep != 0);
+    caught.clear();
+    Key(form(), Qt::Key_Escape);
+    Key(form(), Qt::Key_Down);
+    QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({15}));
+    QCOMPARE(News(), QStringList({"The computer is moving: wait for its move."}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    TickToTheEnd();
   }
 
   // A checkable item chosen says its new state, before the new game it may start.

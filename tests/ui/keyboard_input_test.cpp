@@ -158,26 +158,32 @@ class KeyboardInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Board[1], kRed);
   }
 
-  void NothingWhileAMoveIsShownOrTheComputerIsToMove() {
+  // While a move is shown or the computer is to move the cursor still moves over the board, for
+  // a player to read it, but no key plays.
+  void OnlyTheCursorMovesWhileAMoveIsShownOrTheComputerIsToMove() {
     KeyClick(form(), 8);
     QVERIFY(form().Timer().isActive());
     const int cell = board().KeyCell();
     const BoardCells board = state().Board;
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Escape})
       Key(form(), key);
-    QCOMPARE(this->board().KeyCell(), cell);
+    QCOMPARE(this->board().KeyCell(), cell + 8);
     QCOMPARE(state().Board, board);
+    QCOMPARE(int(state().Selected), int(kNoCell));
     TickToTheEnd();
-    // The computer is to move now and searches.
+    // The computer is to move now and searches: the cursor on an empty cell next to Red's pieces
+    // is no clone of Red's.
     QCOMPARE(state().Turn, kBlue);
-    Key(form(), Qt::Key_Right);
+    KeyTo(form(), 9);
     Key(form(), Qt::Key_Space);
-    QCOMPARE(this->board().KeyCell(), cell);
+    Key(form(), Qt::Key_Return);
+    QCOMPARE(this->board().KeyCell(), 9);
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
-    Key(form(), Qt::Key_Right);
-    QCOMPARE(this->board().KeyCell(), cell + 1);
+    QCOMPARE(state().Board[9], kEmpty);
+    Key(form(), Qt::Key_Space);
+    QCOMPARE(state().Board[9], kRed);
   }
 
   void MenuKeysStillWork() {

@@ -150,6 +150,7 @@ def go(at, to):
 
 
 KEY_TURNS = 3
+NAME = 'Ольга Σ'  # typed into the name dialog: the champions table keeps any script
 
 
 def click(table, cell):
@@ -258,9 +259,15 @@ def main():
         if news.group(5) != 'Red':
             fail('after the computer\'s move Orca said "%s"' % news.group(0))
 
-    # The score was heard before the dialogs; the name field is read with its label.
-    speech.heard('the name dialog', r'You have entered Top Ten!')
+    # The score was heard before the dialogs; the dialog's title before its field, and the field
+    # with its label. A name in another script is typed and kept as it was typed.
+    title = speech.heard('the name dialog', r'You have entered Top Ten!')
+    if 'Anonymou' in speech.text()[speech.mark - len(title.group(0)) - 200:speech.mark]:
+        fail('the name was read before the dialog\'s title: ' + speech.text()[-400:])
     speech.heard('the name field', r'Enter your name: text\. Anonymous?')
+    subprocess.run(['xdotool', 'type', '--delay', '80', NAME], check=True)
+    field = wait_for('the name field', lambda: find(app, lambda a: a.getRoleName() == 'text'))
+    wait_for('the name typed', lambda: field.queryText().getText(0, -1) == NAME)
     key('Return')
     speech.heard('the champions dialog', r'Champions')
     grid = wait_for('champions table', lambda: find(app, lambda a: a.getRoleName() == 'table'
@@ -269,7 +276,7 @@ def main():
     headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
     if headers != ['N', 'Name', 'Red', 'Blue', 'Level']:
         fail('the champions table\'s column headers read %s' % headers)
-    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != 'Anonymous':
+    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != NAME:
         fail('rank 1 reads %r, %r' % (cells.getRowHeader(1).name, cells.getAccessibleAt(1, 1).name))
     # Read-only cells offer nothing to do.
     actions = [a.getRoleName() for a in (cells.getAccessibleAt(1, c) for c in range(cells.nColumns))
@@ -282,9 +289,9 @@ def main():
     key('Tab')
     speech.heard('Tab to the champions table', r'table with 11 rows 5 columns')
     key('Down')
-    speech.heard('the first record', r'Anonymous')
+    speech.heard('the first record', NAME)
     key('Right')
-    speech.heard('the first record\'s name', r'Name column header Anonymous')
+    speech.heard('the first record\'s name', r'Name column header ' + NAME)
     key('Return')
     speech.heard('the new game', r'New game\. Red to move\.')
     print('%d turns heard through Orca in %.0f s, the end "%s", the dialogs and the new game' %

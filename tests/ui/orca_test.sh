@@ -47,7 +47,7 @@ export ORCA_SPOKEN="$spoken"
 speechd="$XDG_CONFIG_HOME/speech-dispatcher"
 mkdir -p "$speechd/modules"
 # Without a sound card only libao lets the server start; the one voice writes each utterance
-# into the file, one line each.
+# into the file, one line each, in UTF-8 (the module's own default is Latin-1).
 cat >"$speechd/speechd.conf" <<CONF
 AudioOutputMethod "libao"
 AddModule "file" "sd_generic" "file.conf"
@@ -57,6 +57,7 @@ CONF
 cat >"$speechd/modules/file.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken"
 AddVoice "en" "MALE1" "file"
+GenericLanguage "en" "en" "utf-8"
 CONF
 
 openbox >/dev/null 2>&1 &

@@ -85,6 +85,8 @@ class RecordBoxTest : public QObject, DialogFixture {
     box.show();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
+    // Offered selected once the field has the focus.
+    QTRY_COMPARE(Child<QLineEdit>(box, "EditName").selectedText(), QString("Anonymous"));
     Type(QApplication::focusWidget(), "Bo");
     QCOMPARE(Child<QLineEdit>(box, "EditName").text(), QString("Bo"));
     box.reject();
