@@ -7,6 +7,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 from orca_play import Speech, fail, find, game, is_board, key, menu, wait_for, SPOKEN, WAIT
 
 QUIET = 1.2  # seconds without a new utterance after which Orca is taken to be done
@@ -147,6 +149,35 @@ def main():
     moved = board.description.split(' Red to move')[0]
     player.hears('S after news cut short', re.escape(moved) + r' Red to move\. Red \d+, Blue \d+\.'
                  r' Level 1\.', 's')
+
+    # Keys while the computer moves: the arrows read the board, Space says why it cannot play.
+    before = board.description
+    player.cell('Down to a4', 'Down', 'a4')
+    key('space')
+    key('Right')
+    waited = player.said('Return', until=r'wait for')
+    if 'b4' not in waited and 'b4' not in Speech.text()[-600:]:
+        fail('the arrow did not read b4 while the computer moved: "%s"' % Speech.text()[-600:])
+    player.expect('Return while the computer moves', waited,
+                  r'The computer is moving: wait for its move\.|A move is being shown')
+    wait_for('the computer\'s answer', lambda: board.description != before and
+             board.description.startswith('Blue') and 'Red to move' in board.description)
+    time.sleep(QUIET)
+
+    # A piece selected and dropped with the mouse is said, though the focus is elsewhere.
+    table = board.queryTable()
+    red = next((r, c) for r in range(7) for c in range(7)
+               if table.getAccessibleAt(r, c).name.endswith('Red') and (r, c) != (3, 1))
+    box = table.getAccessibleAt(*red).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    at = [str(box.x + box.width // 2), str(box.y + box.height // 2)]
+    name = table.getAccessibleAt(*red).name
+    subprocess.run(['xdotool', 'mousemove'] + at, check=True)
+    time.sleep(0.5)
+    subprocess.run(['xdotool', 'click', '1'], check=True)
+    player.speech.heard('a click on a Red piece', re.escape(name) + r', selected')
+    subprocess.run(['xdotool', 'click', '3'], check=True)
+    player.speech.heard('a right click', r'unselected')
+    time.sleep(QUIET)
 
     # A check item chosen says its new state.
     player.hears('menu o for quick play', r'check box', alt='o')

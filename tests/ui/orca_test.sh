@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The game as a blind player meets it: the real screen reader (Orca, default settings) on a
 # session of its own under Xvfb with a window manager, speaking through speech-dispatcher into a
-# file. The game starts first, so Orca starting later must make it readable; orca_play.py then
-# plays a whole game (the first turns by keys, then by the mouse), goes through the menus and
-# both dialogs, and checks what Orca said. dbus-run-session ends the session's bus with the test.
+# file. The game starts first, so Orca starting later must make it readable (ORCA_FIRST=1 starts
+# Orca first, as on a blind player's desktop); the play script (orca_play.py, a whole game by keys
+# and the mouse, the menus and both dialogs, unless another is named) then plays and checks what
+# Orca said. dbus-run-session ends the session's bus with the test.
 . "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # What the player does and what is checked: orca_play.py unless another script is named.
 play=${2:-$here/orca_play.py}
+# How long the play may take; the whole session gets 40 s more.
+play_seconds=${ORCA_PLAY_SECONDS:-240}
 if [ -z "${ORCA_INSIDE:-}" ]; then
   home=$(mktemp -d)
   # ORCA_KEEP=1 keeps the home, with the speech file and Orca's and the game's output, for a look.
@@ -24,7 +27,7 @@ if [ -z "${ORCA_INSIDE:-}" ]; then
   ORCA_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LANGUAGE=en LANG=C.UTF-8 \
     LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0 \
-    timeout -k 5 280 xvfb-run -a -s "-screen 0 1024x768x24" \
+    timeout -k 5 $((play_seconds + 40)) xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- "$0" "$game" "$play" </dev/null
   exit $?
 fi
@@ -102,7 +105,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | hea
 [ -n "${ORCA_FIRST:-}" ] || start_orca
 
 status=0
-timeout -k 5 240 /usr/bin/python3 "$play" "$window" || status=$?
+timeout -k 5 "$play_seconds" /usr/bin/python3 "$play" "$window" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- the game's errors:"; cat "$HOME/game.err"
   echo "--- Orca's output:"; tail -n 20 "$HOME/orca.log"
