@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Building, running and packaging (the tests are built with the game).
 build_packages=(
-  make cmake g++ pkg-config git
+  build-essential make cmake g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev

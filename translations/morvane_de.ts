@@ -262,6 +262,14 @@
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
     </message>
     <message>
+        <source>Cannot write the settings file %1: its file system is mounted read-only.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihr Dateisystem ist schreibgeschützt eingehängt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Die Sperre %2, die eine beendete Kopie des Spiels hinterlassen hat, lässt sich nicht entfernen.</translation>
+    </message>
+    <message>
         <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
     </message>

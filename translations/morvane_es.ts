@@ -262,6 +262,14 @@
         <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
     </message>
     <message>
+        <source>Cannot write the settings file %1: its file system is mounted read-only.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: su sistema de archivos está montado en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: el bloqueo %2 que dejó una copia del juego ya cerrada no se puede eliminar.</translation>
+    </message>
+    <message>
         <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
         <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
     </message>

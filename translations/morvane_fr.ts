@@ -262,6 +262,14 @@
         <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
     </message>
     <message>
+        <source>Cannot write the settings file %1: its file system is mounted read-only.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : son système de fichiers est monté en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : le verrou %2 laissé par une copie du jeu qui n’est plus là ne peut pas être supprimé.</translation>
+    </message>
+    <message>
         <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
         <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
     </message>

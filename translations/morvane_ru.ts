@@ -264,6 +264,14 @@
         <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
     </message>
     <message>
+        <source>Cannot write the settings file %1: its file system is mounted read-only.</source>
+        <translation>Не удаётся записать файл настроек %1: его файловая система смонтирована только для чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
+        <translation>Не удаётся записать файл настроек %1: блокировку %2, оставленную завершённой копией игры, невозможно удалить.</translation>
+    </message>
+    <message>
         <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
         <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
     </message>

@@ -8,6 +8,8 @@
 #include "champions/grid_accessible.h"
 #include "champions/grid_cell_delegate.h"
 #include "champions/prompter.h"
+#include "champions/settings_store.h"
+#include "champions/store_problem.h"
 #include "ui_champions_dialog.h"
 
 namespace morvane {
@@ -143,6 +145,10 @@ void TFChampions::ClearBtnClick() {
 
 void ShowChampions(QWidget* mainWindow, SettingsStore& store) {
   TFChampions dialog(store, mainWindow);
+  // A table that could not be read is said as the dialog opens, not left to look empty.
+  const SettingsStore::Problem problem = store.LastProblem();
+  if (problem == SettingsStore::Problem::NotAFile || problem == SettingsStore::Problem::CannotRead)
+    CurrentPrompter().ShowMessage(mainWindow, StoreProblemText(store));
   CurrentPrompter().Exec(dialog);
 }
 

@@ -39,7 +39,7 @@ EntryOutcome EnterChampion(SettingsStore& store, const ChampionRecord& record) {
     if (!table) return std::nullopt;
     return StoredTable(*table);
   };
-  switch (store.Update(kChampionsValue, insert)) {
+  switch (store.Update(kChampionsValue, insert).outcome) {
     case SettingsStore::Outcome::Stored:
       return EntryOutcome::Stored;
     case SettingsStore::Outcome::Unchanged:

@@ -9,17 +9,14 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "champions/path_parts.h"
+
 namespace morvane {
 
 namespace {
 
-QString NameOf(const QString& file) {
-  return file.mid(file.lastIndexOf('/') + 1);
-}
-
-QString FolderOf(const QString& file) {
-  return file.left(file.lastIndexOf('/') + 1);
-}
+constexpr const char* kMark = "morvane-scratch";
+constexpr const char* kKept = ".old";
 
 bool WriterGone(qint64 pid) {
   return pid == getpid() || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
@@ -27,18 +24,23 @@ bool WriterGone(qint64 pid) {
 
 }  // namespace
 
-QString ScratchTemplate(const QString& file) {
+QString ScratchName(const QString& file) {
   static int copies = 0;
-  return QString("%1.%2-%3-XXXXXX").arg(file).arg(getpid()).arg(++copies);
+  return QString("%1.%2-%3.%4").arg(file).arg(getpid()).arg(++copies).arg(kMark);
+}
+
+QString KeptName(const QString& scratch) {
+  return scratch + kKept;
 }
 
 void RemoveAbandonedCopies(const QString& file) {
   const QString name = NameOf(file);
   const QString folder = FolderOf(file);
-  const QRegularExpression scratch('^' + QRegularExpression::escape(name) +
-                                   R"(\.(\d+)-\d+-[A-Za-z0-9]{6}(\..*)?$)");
+  const QRegularExpression scratch('^' + QRegularExpression::escape(name) + R"(\.(\d+)-\d+\.)" +
+                                   kMark + "(" + QRegularExpression::escape(kKept) + ")?$");
   const QStringList entries =
-      QDir(folder).entryList({name + ".*"}, QDir::Files | QDir::Hidden | QDir::System);
+      QDir(folder.isEmpty() ? QString(".") : folder)
+          .entryList({name + ".*." + kMark + "*"}, QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& entry : entries) {
     const QRegularExpressionMatch match = scratch.match(entry);
     if (!match.hasMatch() || !WriterGone(match.captured(1).toLongLong())) continue;

@@ -1,7 +1,7 @@
 #include "settings_io.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -10,24 +10,11 @@
 #include <cerrno>
 #include <optional>
 
+#include "champions/path_parts.h"
+
 namespace morvane {
 
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 QByteArray Native(const QString& path) {
   return QFile::encodeName(path);
@@ -72,6 +59,10 @@ std::optional<QByteArray> Attribute(const QByteArray& path, const QByteArray& na
 
 }  // namespace
 
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
 FileContents ReadWholeFile(const QString& path) {
   FileContents contents;
   const Descriptor fd(
@@ -90,16 +81,22 @@ FileContents ReadWholeFile(const QString& path) {
     contents.status = FileContents::Status::NotAFile;
     return contents;
   }
-  QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(contents.info.st_size));
-  char buffer[65536];
+  const qint64 size = contents.info.st_size;
+  QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+  qint64 done = 0;
+  // One byte more than the size, to see that the file ends there.
+  char beyond = 0;
   for (;;) {
-    const ssize_t got = read(fd.get(), buffer, sizeof buffer);
+    char* into = done < size ? bytes.data() + done : &beyond;
+    const size_t wanted = done < size ? static_cast<size_t>(size - done) : 1;
+    const ssize_t got = read(fd.get(), into, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return contents;
     if (got == 0) break;
-    bytes.append(buffer, got);
+    if (done >= size) return contents;
+    done += got;
   }
+  if (done != size) return contents;
   contents.bytes = std::move(bytes);
   contents.status = FileContents::Status::Read;
   return contents;
@@ -119,7 +116,7 @@ bool SyncFile(const QString& path) {
 }
 
 bool SyncFolderOf(const QString& path) {
-  const QString folder = path.left(path.lastIndexOf('/') + 1);
+  const QString folder = FolderOf(path).isEmpty() ? QString(".") : FolderOf(path);
   const Descriptor fd(open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.valid() && fsync(fd.get()) == 0;
 }
@@ -153,33 +150,20 @@ bool CopyFileAttributes(const QString& from, const struct stat& fromInfo, const 
          (after.st_mode & 07777) == (fromInfo.st_mode & 07777);
 }
 
-bool MayWrite(const QString& path) {
-  return faccessat(AT_FDCWD, Native(path).constData(), W_OK, AT_EACCESS) == 0;
+WriteAccess AccessToWrite(const QString& path, const struct stat& info) {
+  if (geteuid() == 0) {
+    if ((info.st_mode & 0222) == 0) return WriteAccess::ReadOnly;
+    return OnReadOnlyMount(path) ? WriteAccess::ReadOnlyFileSystem : WriteAccess::Allowed;
+  }
+  if (faccessat(AT_FDCWD, Native(path).constData(), W_OK, AT_EACCESS) == 0)
+    return WriteAccess::Allowed;
+  return errno == EROFS ? WriteAccess::ReadOnlyFileSystem : WriteAccess::ReadOnly;
 }
 
-bool OverwriteInPlace(const QString& path, const struct stat& expected, const QByteArray& bytes,
-                      const QByteArray& old) {
-  const Descriptor fd(
-      open(Native(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  struct stat info {};
-  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_ino != expected.st_ino || info.st_dev != expected.st_dev)
-    return false;
-  if (bytes.size() > old.size()) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        static_cast<rlim_t>(bytes.size()) > limit.rlim_cur)
-      return false;
-    // A file system that cannot reserve room is written all the same.
-    const int reserved = fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, bytes.size());
-    if (reserved != 0 && errno != EOPNOTSUPP) return false;
-  }
-  if (WriteWholeFile(fd.get(), bytes)) {
-    const FileContents check = ReadWholeFile(path);
-    if (check.status == FileContents::Status::Read && check.bytes == bytes) return true;
-  }
-  WriteWholeFile(fd.get(), old);
-  return false;
+bool OnReadOnlyMount(const QString& path) {
+  struct statvfs mount {};
+  const QString folder = FolderOf(path).isEmpty() ? QString(".") : FolderOf(path);
+  return statvfs(Native(folder).constData(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0;
 }
 
 }  // namespace morvane

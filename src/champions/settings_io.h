@@ -9,6 +9,20 @@
 
 namespace morvane {
 
+// A file descriptor closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
 struct FileContents {
   enum class Status { Read, Missing, NotAFile, Failed };
   Status status = Status::Failed;
@@ -17,7 +31,8 @@ struct FileContents {
 };
 
 // The whole file. Only "no such file" is Missing; what is no regular file is never read (a FIFO
-// is opened without waiting for a writer, then left).
+// is opened without waiting for a writer, then left). A read that ends before or after the size
+// the file had when it was opened (cut or grown by someone else meanwhile) is Failed.
 FileContents ReadWholeFile(const QString& path);
 
 // Writes all of `bytes` from the start of `fd` and cuts it to that length.
@@ -34,14 +49,13 @@ bool SyncFolderOf(const QString& path);
 // file `from`. False when the process may not set one of them.
 bool CopyFileAttributes(const QString& from, const struct stat& fromInfo, const QString& to);
 
-// Whether this process may write the file, as the system judges it for the process' own user.
-bool MayWrite(const QString& path);
+enum class WriteAccess { Allowed, ReadOnly, ReadOnlyFileSystem };
 
-// Writes `bytes` over the file in place, keeping its inode and with it its owner, links and
-// attributes. Room is reserved first, so that a full disk or a file-size limit refuses the write
-// before the file is touched; a write that fails after that puts `old` back. True once the file
-// holds exactly `bytes`.
-bool OverwriteInPlace(const QString& path, const struct stat& expected, const QByteArray& bytes,
-                      const QByteArray& old);
+// Whether this process may write the file, as the system judges it for the process' own user;
+// for root, whose writes the system never refuses, as the file's mode bits say.
+WriteAccess AccessToWrite(const QString& path, const struct stat& info);
+
+// Whether the folder that holds `path` is on a file system mounted read-only.
+bool OnReadOnlyMount(const QString& path);
 
 }  // namespace morvane

@@ -1,18 +1,18 @@
 #include "settings_store.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
+#include "champions/in_place_write.h"
+#include "champions/ini_text.h"
+#include "champions/path_parts.h"
 #include "champions/scratch_copies.h"
 #include "champions/settings_file.h"
 #include "champions/settings_io.h"
@@ -24,8 +24,6 @@ namespace {
 
 // Not QSettings' own "<file>.lock", which it takes inside every sync.
 constexpr const char* kLockSuffix = ".write-lock";
-
-using Values = QMap<QString, QVariant>;
 
 std::optional<std::int32_t> AsInt32(const QVariant& value) {
   bool ok = false;
@@ -54,34 +52,54 @@ SettingsStore::Change Replace(const QVariant& value) {
   return [value](const QVariant&) -> std::optional<QVariant> { return value; };
 }
 
-QString FolderOf(const QString& file) {
-  return file.left(file.lastIndexOf('/') + 1);
+SettingsStore::Result Refused(SettingsStore::Problem problem) {
+  return {SettingsStore::Outcome::Refused, problem};
 }
 
-// A value as it reads back from the file: the INI format keeps numbers as text, and a list of
-// strings may come back as a list of values.
-QVariant AsReadBack(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return value.toString();
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList: {
-      QVariantList items;
-      for (const QVariant& item : value.toList()) items.append(AsReadBack(item));
-      return items;
-    }
-    default:
-      return value;
+// The one reading of a read's status.
+SettingsStore::Problem ProblemOf(FileContents::Status status) {
+  switch (status) {
+    case FileContents::Status::Missing:
+    case FileContents::Status::Read:
+      return SettingsStore::Problem::None;
+    case FileContents::Status::NotAFile:
+      return SettingsStore::Problem::NotAFile;
+    case FileContents::Status::Failed:
+      break;
   }
+  return SettingsStore::Problem::CannotRead;
 }
 
-Values AllValues(const QSettings& settings) {
-  Values values;
-  for (const QString& key : settings.allKeys()) values.insert(key, AsReadBack(settings.value(key)));
-  return values;
+SettingsStore::Problem ProblemOf(WriteLock::Result result) {
+  switch (result) {
+    case WriteLock::Result::Taken:
+      return SettingsStore::Problem::None;
+    case WriteLock::Result::Busy:
+      return SettingsStore::Problem::Busy;
+    case WriteLock::Result::NotAFile:
+      return SettingsStore::Problem::LockNotAFile;
+    case WriteLock::Result::Unremovable:
+      return SettingsStore::Problem::LockLeft;
+    case WriteLock::Result::Failed:
+      break;
+  }
+  return SettingsStore::Problem::CannotWrite;
+}
+
+SettingsStore::Problem ProblemOf(WriteAccess access) {
+  switch (access) {
+    case WriteAccess::Allowed:
+      return SettingsStore::Problem::None;
+    case WriteAccess::ReadOnly:
+      return SettingsStore::Problem::ReadOnly;
+    case WriteAccess::ReadOnlyFileSystem:
+      break;
+  }
+  return SettingsStore::Problem::ReadOnlyFileSystem;
+}
+
+QString LockOf(const QString& file) {
+  return file + kLockSuffix;
 }
 
 // A new settings file gets what the user's file creation mask allows, as QSettings gives it.
@@ -91,31 +109,78 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The old file keeps a second name until the rename is on the disk, so that a folder that fails
-// to sync can have it back.
-bool RenameOver(const QString& from, const QString& to) {
-  if (!SyncFile(from)) return false;
-  const QByteArray source = QFile::encodeName(from);
-  const QByteArray target = QFile::encodeName(to);
-  const QByteArray old = source + ".old";
-  const bool kept = link(target.constData(), old.constData()) == 0;
-  if (std::rename(source.constData(), target.constData()) != 0) {
-    if (kept) unlink(old.constData());
+bool Remove(const QString& path) {
+  return unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+// `bytes` in a new file beside `file`, synced and read back byte for byte; its name, or nothing
+// (and no file left) when a step failed.
+std::optional<QString> WriteScratch(const QString& file, const QByteArray& bytes, mode_t mode) {
+  const QString scratch = ScratchName(file);
+  bool written = false;
+  {
+    const Descriptor fd(open(QFile::encodeName(scratch).constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid()) return std::nullopt;
+    written = fchmod(fd.get(), mode) == 0 && WriteWholeFile(fd.get(), bytes);
+  }
+  if (written) {
+    const FileContents back = ReadWholeFile(scratch);
+    if (back.status == FileContents::Status::Read && back.bytes == bytes) return scratch;
+  }
+  Remove(scratch);
+  return std::nullopt;
+}
+
+// The first file of a new home. A folder that fails to sync may lose the new name in a crash:
+// the file is taken back, as if never written.
+bool PlaceNewFile(const QString& file, const QByteArray& bytes) {
+  const std::optional<QString> scratch = WriteScratch(file, bytes, NewFileMode());
+  if (!scratch) return false;
+  if (std::rename(QFile::encodeName(*scratch).constData(), QFile::encodeName(file).constData()) !=
+      0) {
+    Remove(*scratch);
     return false;
   }
-  if (SyncFolderOf(to)) {
-    if (kept) unlink(old.constData());
+  if (SyncFolderOf(file)) return true;
+  Remove(file);
+  SyncFolderOf(file);
+  return false;
+}
+
+// The old file keeps a second name until the rename is on the disk, so that a folder that fails
+// to sync can have it back.
+bool RenameOver(const QString& scratch, const QString& file) {
+  const QByteArray source = QFile::encodeName(scratch);
+  const QByteArray target = QFile::encodeName(file);
+  const QByteArray kept = QFile::encodeName(KeptName(scratch));
+  const bool keeping = link(target.constData(), kept.constData()) == 0;
+  if (std::rename(source.constData(), target.constData()) != 0) {
+    if (keeping) unlink(kept.constData());
+    Remove(scratch);
+    return false;
+  }
+  if (SyncFolderOf(file)) {
+    if (keeping) unlink(kept.constData());
     return true;
   }
-  if (kept) {
-    std::rename(old.constData(), target.constData());
-    SyncFolderOf(to);
+  if (keeping) {
+    std::rename(kept.constData(), target.constData());
+    SyncFolderOf(file);
   }
   return false;
 }
 
-qint64 ModifiedMs(const struct stat& info) {
-  return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+// A file of one link whose owner and attributes this process can give a new file is replaced
+// whole; any other is written over in place.
+bool ReplaceFile(const QString& file, const FileContents& current, const QByteArray& bytes) {
+  if (current.info.st_nlink == 1) {
+    const std::optional<QString> scratch = WriteScratch(file, bytes, current.info.st_mode & 07777);
+    if (!scratch) return false;
+    if (CopyFileAttributes(file, current.info, *scratch)) return RenameOver(*scratch, file);
+    Remove(*scratch);
+  }
+  return OverwriteInPlace(file, current.info, bytes, current.bytes);
 }
 
 // QSettings takes a file whose size and modification time (to the millisecond) it has seen before
@@ -129,29 +194,6 @@ void KeepTimesApart(const QString& path, qint64 replacedMs) {
   const qint64 later = replacedMs + 1;
   const timespec times[2] = {{0, UTIME_OMIT}, {later / 1000, (later % 1000) * 1000000}};
   utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-}
-
-// QSettings on bytes already read: a memory file under a name of this process, given a time
-// that no earlier one had, so that QSettings takes nothing it remembers of that name for them.
-// Under a file-size limit a memory file takes no more than a file: then QSettings reads `file`
-// itself, just read whole by us.
-std::optional<QMap<QString, QVariant>> Parse(const QByteArray& bytes, const QString& file) {
-  static qint64 parses = 0;
-  const timespec time{++parses, 0};
-  const timespec times[2] = {time, time};
-  const int fd = memfd_create("morvane-settings", MFD_CLOEXEC);
-  const bool copied = fd >= 0 && FillFile(fd, bytes) && futimens(fd, times) == 0;
-  std::optional<QMap<QString, QVariant>> values;
-  {
-    const QSettings parsed(copied ? QString("/proc/self/fd/%1").arg(fd) : file,
-                           QSettings::IniFormat);
-    if (parsed.status() != QSettings::AccessError) {
-      values.emplace();
-      for (const QString& key : parsed.allKeys()) values->insert(key, parsed.value(key));
-    }
-  }
-  if (fd >= 0) close(fd);
-  return values;
 }
 
 }  // namespace
@@ -174,59 +216,52 @@ bool SettingsStore::OpenKey(bool create) {
     case SettingsFileKind::Missing:
       if (!create) return false;
       if (!QDir().mkpath(FolderOf(fileName_))) {
-        problem_ = Problem::CannotWrite;
+        problem_ = OnReadOnlyMount(fileName_) ? Problem::ReadOnlyFileSystem : Problem::CannotWrite;
         return false;
       }
       break;
     case SettingsFileKind::Regular:
       break;
   }
-  open_ = StoredValue(QString()).has_value();
+  problem_ = SettleLeftWrite();
+  if (problem_ == Problem::None) problem_ = StoredValue(QString()).problem;
+  open_ = problem_ == Problem::None;
   return open_;
 }
 
-// The file is read by us, every step checked and nothing but a regular file opened, and
-// QSettings parses the bytes read: its own read of the file would take a failed one for an
-// empty file.
-std::optional<QVariant> SettingsStore::StoredValue(const QString& name) {
-  problem_ = Problem::None;
+SettingsStore::Problem SettingsStore::SettleLeftWrite() {
   const std::optional<QString> end = EndOfLinks(fileName_);
-  const FileContents contents = end ? ReadWholeFile(*end) : FileContents{};
-  switch (contents.status) {
-    case FileContents::Status::Missing:
-      return QVariant();
-    case FileContents::Status::Read:
-      break;
-    case FileContents::Status::NotAFile:
-      problem_ = Problem::NotAFile;
-      return std::nullopt;
-    case FileContents::Status::Failed:
-      problem_ = Problem::CannotRead;
-      return std::nullopt;
-  }
-  // The same bytes parse the same.
-  if (!parsedValid_ || contents.bytes != parsedBytes_) {
-    std::optional<Values> values = Parse(contents.bytes, *end);
-    if (!values) {
-      problem_ = Problem::CannotRead;
-      return std::nullopt;
-    }
-    parsedBytes_ = contents.bytes;
-    parsedValues_ = std::move(*values);
-    parsedValid_ = true;
-  }
-  return parsedValues_.value(name);
+  if (!end) return Problem::CannotRead;
+  struct stat journal {};
+  if (lstat(QFile::encodeName(JournalOf(*end)).constData(), &journal) != 0 && errno == ENOENT)
+    return Problem::None;
+  lockName_ = LockOf(*end);
+  WriteLock lock(lockName_, *end);
+  const Problem locked = ProblemOf(lock.Take(kLockWaitMs, kStaleLockMs));
+  if (locked != Problem::None) return locked;
+  return SettleInterruptedWrite(*end) ? Problem::None : Problem::CannotRead;
+}
+
+// The file is read by us, every step checked and nothing but a regular file opened: a failed
+// read is never taken for an empty file.
+SettingsStore::Read SettingsStore::StoredValue(const QString& name) const {
+  const std::optional<QString> end = EndOfLinks(fileName_);
+  if (!end) return {QVariant(), Problem::CannotRead};
+  const FileContents contents = ReadWholeFile(*end);
+  const Problem problem = ProblemOf(contents.status);
+  if (problem != Problem::None || name.isEmpty()) return {QVariant(), problem};
+  return {IniValue(contents.bytes, name), Problem::None};
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(const QString& name) {
   if (!open_) return std::nullopt;
-  const std::optional<QVariant> value = StoredValue(name);
-  if (!value) return std::nullopt;
-  return AsInt32(*value);
+  const Read read = StoredValue(name);
+  problem_ = read.problem;
+  return read.problem == Problem::None ? AsInt32(read.value) : std::nullopt;
 }
 
 bool SettingsStore::WriteInteger(const QString& name, std::int32_t value) {
-  return Update(name, Replace(static_cast<int>(value))) == Outcome::Stored;
+  return Update(name, Replace(static_cast<int>(value))).outcome == Outcome::Stored;
 }
 
 int SettingsStore::DataSize(const QString& name) {
@@ -237,116 +272,65 @@ int SettingsStore::DataSize(const QString& name) {
 std::optional<QByteArray> SettingsStore::ReadBytes(const QString& name) {
   if (!open_) return std::nullopt;
   // Read anew each time: another copy of the game may have written since we last looked.
-  const std::optional<QVariant> value = StoredValue(name);
-  if (!value || value->typeId() != QMetaType::QByteArray) return std::nullopt;
-  return value->toByteArray();
+  const Read read = StoredValue(name);
+  problem_ = read.problem;
+  if (read.problem != Problem::None || read.value.typeId() != QMetaType::QByteArray)
+    return std::nullopt;
+  return read.value.toByteArray();
 }
 
 bool SettingsStore::WriteBytes(const QString& name, const QByteArray& bytes) {
-  return Update(name, Replace(bytes)) == Outcome::Stored;
+  return Update(name, Replace(bytes)).outcome == Outcome::Stored;
 }
 
 bool SettingsStore::DeleteValue(const QString& name) {
-  return Update(name, Replace(QVariant())) == Outcome::Stored;
+  return Update(name, Replace(QVariant())).outcome == Outcome::Stored;
 }
 
-SettingsStore::Outcome SettingsStore::Update(const QString& name, const Change& change) {
-  if (!open_) return Outcome::Refused;
-  problem_ = Problem::None;
-  const Outcome outcome = UpdateOnDisk(name, change);
-  if (outcome == Outcome::Refused && problem_ == Problem::None) problem_ = Problem::CannotWrite;
-  return outcome;
+SettingsStore::Result SettingsStore::Update(const QString& name, const Change& change) {
+  Result result = open_ ? UpdateOnDisk(name, change) : Refused(Problem::CannotWrite);
+  if (result.problem == Problem::CannotWrite &&
+      OnReadOnlyMount(lockName_.isEmpty() ? fileName_ : lockName_))
+    result.problem = Problem::ReadOnlyFileSystem;
+  problem_ = result.problem;
+  return result;
 }
 
-// The change is made by a QSettings of its own on a copy of the file, never by a QSettings on
-// the file: a QSettings keeps a refused change queued (for every QSettings of the process on that
-// file) and writes it at a later sync, over what another copy stored meanwhile.
-SettingsStore::Outcome SettingsStore::UpdateOnDisk(const QString& name, const Change& change) {
+// The change is a function of the bytes read under the lock alone; what is written is checked
+// against those bytes, not against a reading of them.
+SettingsStore::Result SettingsStore::UpdateOnDisk(const QString& name, const Change& change) {
   const std::optional<QString> end = EndOfLinks(fileName_);
-  if (!end) {
-    problem_ = Problem::CannotRead;
-    return Outcome::Refused;
-  }
+  if (!end) return Refused(Problem::CannotRead);
   const QString& file = *end;
-  if (!QDir().mkpath(FolderOf(file))) return Outcome::Refused;
-  lockName_ = file + kLockSuffix;
-  WriteLock lock(lockName_);
-  switch (lock.Take(kLockWaitMs, kStaleLockMs)) {
-    case WriteLock::Result::Taken:
-      break;
-    case WriteLock::Result::Busy:
-      problem_ = Problem::Busy;
-      return Outcome::Refused;
-    case WriteLock::Result::NotAFile:
-      problem_ = Problem::LockNotAFile;
-      return Outcome::Refused;
-    case WriteLock::Result::Failed:
-      return Outcome::Refused;
-  }
+  if (!QDir().mkpath(FolderOf(file))) return Refused(Problem::CannotWrite);
+  lockName_ = LockOf(file);
+  WriteLock lock(lockName_, file);
+  if (const Problem locked = ProblemOf(lock.Take(kLockWaitMs, kStaleLockMs));
+      locked != Problem::None)
+    return Refused(locked);
+  if (!SettleInterruptedWrite(file)) return Refused(Problem::CannotWrite);
   RemoveAbandonedCopies(file);
 
   const FileContents current = ReadWholeFile(file);
-  switch (current.status) {
-    case FileContents::Status::Missing:
-      break;
-    case FileContents::Status::NotAFile:
-      problem_ = Problem::NotAFile;
-      return Outcome::Refused;
-    case FileContents::Status::Failed:
-      problem_ = Problem::CannotRead;
-      return Outcome::Refused;
-    case FileContents::Status::Read:
-      if (!MayWrite(file)) {
-        problem_ = Problem::ReadOnly;
-        return Outcome::Refused;
-      }
-      break;
-  }
+  if (const Problem read = ProblemOf(current.status); read != Problem::None) return Refused(read);
   const bool exists = current.status == FileContents::Status::Read;
-
-  QTemporaryFile scratch(ScratchTemplate(file));
-  if (!scratch.open() || !WriteWholeFile(scratch.handle(), current.bytes)) return Outcome::Refused;
-  scratch.close();
-  Values meant;
-  {
-    QSettings edit(scratch.fileName(), QSettings::IniFormat);
-    meant = AllValues(edit);
-    const std::optional<QVariant> next = change(edit.value(name));
-    if (!next) return Outcome::Unchanged;
-    if (next->isValid()) {
-      edit.setValue(name, *next);
-      meant.insert(name, AsReadBack(*next));
-    } else {
-      edit.remove(name);
-      meant.remove(name);
-    }
-    edit.sync();
-    if (edit.status() == QSettings::AccessError) return Outcome::Refused;
-  }
-  // Read back under a name that no QSettings of this process has read, so that what is compared
-  // comes from the file, not from what QSettings remembers of it.
-  if (!scratch.rename(scratch.fileName() + ".checked")) return Outcome::Refused;
-  const QString checked = scratch.fileName();
-  const FileContents written = ReadWholeFile(checked);
-  if (written.status != FileContents::Status::Read) return Outcome::Refused;
-  {
-    const QSettings back(checked, QSettings::IniFormat);
-    if (back.status() != QSettings::NoError || AllValues(back) != meant) return Outcome::Refused;
+  if (exists) {
+    if (const Problem access = ProblemOf(AccessToWrite(file, current.info));
+        access != Problem::None)
+      return Refused(access);
   }
 
-  bool placed = false;
-  if (!exists) {
-    placed = chmod(QFile::encodeName(checked).constData(), NewFileMode()) == 0 &&
-             RenameOver(checked, file);
-  } else if (current.info.st_nlink == 1 && CopyFileAttributes(file, current.info, checked)) {
-    placed = RenameOver(checked, file);
-  } else {
-    // Another owner, more links, or attributes this process cannot give a new file.
-    placed = OverwriteInPlace(file, current.info, written.bytes, current.bytes);
-  }
-  if (!placed) return Outcome::Refused;
+  const std::optional<QVariant> next = change(IniValue(current.bytes, name));
+  if (!next) return {Outcome::Unchanged, Problem::None};
+  const std::optional<QByteArray> bytes = WithIniValue(current.bytes, name, *next);
+  if (!bytes) return Refused(Problem::CannotWrite);
+  // Nothing to write, and no file made for nothing.
+  if (*bytes == current.bytes) return {Outcome::Stored, Problem::None};
+
+  if (!(exists ? ReplaceFile(file, current, *bytes) : PlaceNewFile(file, *bytes)))
+    return Refused(Problem::CannotWrite);
   KeepTimesApart(file, exists ? ModifiedMs(current.info) : -1);
-  return Outcome::Stored;
+  return {Outcome::Stored, Problem::None};
 }
 
 }  // namespace morvane

@@ -1,16 +1,16 @@
 // The per-user store of the game's two values: the integer "Config" and the bytes "Data".
 //
 // Several copies of the game may run on one store. Each change is one step for all of them: it
-// is made under a lock file beside the settings file (beside the end of a chain of links to it),
-// on the file as it is on disk then. The new file is written beside it, synced, read back and
-// compared with what was meant, and only then takes the file's place; where a rename could not
-// keep the file's owner, links or attributes, it is written over the file in place from that
-// checked copy. A change refused at any step leaves the file as it was, byte for byte, and
-// nothing behind to be written later.
+// is made under a lock (a file beside the settings file, beside the end of a chain of links to
+// it, and a flock on the file itself), on the bytes of the file as they are on disk then. The
+// change of one key gives the new bytes, every other byte kept; they are written beside the file,
+// synced, read back and compared byte for byte, and only then take the file's place. Where a
+// rename could not keep the file's owner, links or attributes, they are written over the file in
+// place, with the old bytes in a journal until they are on the disk. A change refused at any step
+// leaves the file as it was, byte for byte, and nothing behind to be written later.
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -33,15 +33,22 @@ class SettingsStore {
 
   enum class Problem {
     None,
-    NotAFile,      // the settings file is a FIFO, socket, device or folder
-    CannotRead,    // the settings file is there but cannot be read
-    ReadOnly,      // the settings file may not be written by this user
-    LockNotAFile,  // what stands at the lock's place is no regular file
-    Busy,          // another copy kept the lock for the whole wait
+    NotAFile,            // the settings file is a FIFO, socket, device or folder
+    CannotRead,          // the settings file is there but cannot be read
+    ReadOnly,            // the settings file may not be written by this user
+    ReadOnlyFileSystem,  // its folder is on a file system mounted read-only
+    LockNotAFile,        // what stands at the lock's place is no regular file
+    LockLeft,            // a lock left by a copy that is gone cannot be removed
+    Busy,                // another copy kept the lock for the whole wait
     CannotWrite,
   };
 
   enum class Outcome { Stored, Unchanged, Refused };
+  // What a change came to, and why when it was refused.
+  struct Result {
+    Outcome outcome = Outcome::Refused;
+    Problem problem = Problem::None;
+  };
   // From the value as stored now (invalid when absent): the value to store, an invalid QVariant
   // to remove it, or nothing to leave the store as it is.
   using Change = std::function<std::optional<QVariant>(const QVariant& stored)>;
@@ -69,7 +76,7 @@ class SettingsStore {
   // Reads the value from disk, applies `change` and stores its answer, while every other copy
   // of the game on this store waits. Refused when the lock is not had in time or the write fails;
   // the stored value is then as it was.
-  Outcome Update(const QString& name, const Change& change);
+  Result Update(const QString& name, const Change& change);
 
   // What kept the last OpenKey, read or change from succeeding.
   Problem LastProblem() const { return problem_; }
@@ -79,16 +86,17 @@ class SettingsStore {
   QString LockFileName() const { return lockName_; }
 
  private:
-  // The value as the file on disk holds it now, invalid when absent; nothing when the file
-  // cannot be read, with the problem noted.
-  std::optional<QVariant> StoredValue(const QString& name);
-  Outcome UpdateOnDisk(const QString& name, const Change& change);
+  struct Read {
+    QVariant value;  // invalid when absent
+    Problem problem = Problem::None;
+  };
+  // The value as the file on disk holds it now.
+  Read StoredValue(const QString& name) const;
+  Result UpdateOnDisk(const QString& name, const Change& change);
+  // Settles what a copy killed in the middle of a change left behind, under the lock.
+  Problem SettleLeftWrite();
 
   bool open_ = false;
-  // The file's bytes as last read, and their values.
-  QByteArray parsedBytes_;
-  QMap<QString, QVariant> parsedValues_;
-  bool parsedValid_ = false;
   QString fileName_;
   QString lockName_;
   Problem problem_ = Problem::None;

@@ -23,6 +23,16 @@ QString StoreProblemText(const SettingsStore& store) {
       return QCoreApplication::translate("morvane::StoreProblem",
                                          "Cannot write the settings file %1: it is read-only.")
           .arg(file);
+    case SettingsStore::Problem::ReadOnlyFileSystem:
+      return QCoreApplication::translate(
+                 "morvane::StoreProblem",
+                 "Cannot write the settings file %1: its file system is mounted read-only.")
+          .arg(file);
+    case SettingsStore::Problem::LockLeft:
+      return QCoreApplication::translate("morvane::StoreProblem",
+                                         "Cannot write the settings file %1: the lock %2 left by "
+                                         "a copy of the game that is gone cannot be removed.")
+          .arg(file, store.LockFileName());
     case SettingsStore::Problem::LockNotAFile:
       return QCoreApplication::translate(
                  "morvane::StoreProblem",

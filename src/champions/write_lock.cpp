@@ -12,8 +12,11 @@
 #include <QList>
 #include <QSysInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <utility>
+
+#include "champions/path_parts.h"
 
 namespace morvane {
 
@@ -54,23 +57,85 @@ bool HolderRuns(const QList<QByteArray>& lines) {
   return started.isEmpty() || StartTimeOf(pid).isEmpty() || StartTimeOf(pid) == started;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Whether the open file is still the one at `path`.
+bool StillAt(int fd, const QByteArray& path) {
+  struct stat mine {};
+  struct stat there {};
+  return fstat(fd, &mine) == 0 && lstat(path.constData(), &there) == 0 && SameFile(mine, there);
+}
+
+// Takes the flock, waiting for a copy that holds it. False when the wait ran out; true also where
+// the file system has no flock.
+bool Flock(int fd, const QDeadlineTimer& deadline) {
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(1);
+  }
 }
 
 }  // namespace
 
-WriteLock::WriteLock(QString path) : path_(std::move(path)) {}
+WriteLock::WriteLock(QString path, QString file) : path_(std::move(path)), file_(std::move(file)) {}
 
 WriteLock::~WriteLock() {
+  if (fileFd_ >= 0) close(fileFd_);
   if (fd_ < 0) return;
-  struct stat mine {};
-  struct stat there {};
   // Only our own lock is removed, never one that took its place.
-  if (fstat(fd_, &mine) == 0 && lstat(Native(path_).constData(), &there) == 0 &&
-      SameFile(mine, there))
-    unlink(Native(path_).constData());
+  if (StillAt(fd_, Native(path_))) unlink(Native(path_).constData());
   close(fd_);
+}
+
+// Held before its holder is written. Until the flock is had, a taker judging the file may find it
+// free and remove it: then it is no longer ours, and the making starts again.
+WriteLock::Result WriteLock::MadeLock(int fd, int waitMs) {
+  const QByteArray native = Native(path_);
+  const QDeadlineTimer deadline(waitMs);
+  if (!Flock(fd, deadline)) {
+    if (StillAt(fd, native)) unlink(native.constData());
+    close(fd);
+    return Result::Busy;
+  }
+  if (!StillAt(fd, native)) {
+    close(fd);
+    return Result::Busy;
+  }
+  const QByteArray lines = HolderLines();
+  if (write(fd, lines.constData(), lines.size()) != lines.size()) {
+    unlink(native.constData());
+    close(fd);
+    return Result::Failed;
+  }
+  fd_ = fd;
+  return Result::Taken;
+}
+
+// The settings file's own flock, which a copy writing it through another hard link takes too.
+// The file must still be at its name once the flock is had; a missing file needs none.
+bool WriteLock::HoldFile(int waitMs) {
+  const QByteArray native = Native(file_);
+  const QDeadlineTimer deadline(waitMs);
+  for (;;) {
+    const int fd = open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat info {};
+    // What is no regular file is left for the read to refuse.
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      close(fd);
+      return true;
+    }
+    if (!Flock(fd, deadline)) {
+      close(fd);
+      return false;
+    }
+    if (StillAt(fd, native)) {
+      fileFd_ = fd;
+      return true;
+    }
+    close(fd);
+  }
 }
 
 WriteLock::Result WriteLock::Take(int waitMs, int staleMs) {
@@ -80,23 +145,20 @@ WriteLock::Result WriteLock::Take(int waitMs, int staleMs) {
     const int fd =
         open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      // Held before its holder is written, so that a lock naming a holder without flock on it
-      // is one whose holder is gone. A taker judging it may hold it for a moment.
-      while (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && !deadline.hasExpired())
-        QThread::msleep(1);
-      const QByteArray lines = HolderLines();
-      if (write(fd, lines.constData(), lines.size()) != lines.size()) {
-        unlink(native.constData());
-        close(fd);
-        return Result::Failed;
-      }
-      fd_ = fd;
-      return Result::Taken;
+      const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+      const Result made = MadeLock(fd, left);
+      if (made == Result::Busy && !deadline.hasExpired()) continue;
+      if (made != Result::Taken) return made;
+      if (HoldFile(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0))))
+        return Result::Taken;
+      return Result::Busy;
     }
     if (errno != EEXIST) return Result::Failed;
     switch (JudgeExisting(staleMs)) {
       case Judged::NotAFile:
         return Result::NotAFile;
+      case Judged::Unremovable:
+        return Result::Unremovable;
       case Judged::Gone:
       case Judged::Stale:
         continue;
@@ -125,25 +187,26 @@ WriteLock::Judged WriteLock::JudgeExisting(int staleMs) const {
     contents.truncate(got > 0 ? got : 0);
     const QList<QByteArray> lines = contents.split('\n');
     const bool named = lines.size() > 1;
-    const qint64 ageMs = (QDateTime::currentMSecsSinceEpoch() -
-                          (qint64(there.st_mtim.tv_sec) * 1000 + there.st_mtim.tv_nsec / 1000000));
+    const qint64 ageMs = QDateTime::currentMSecsSinceEpoch() - ModifiedMs(there);
     const bool old = ageMs > staleMs || ageMs < -staleMs;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // No holder has it; one that has not yet written its name may be about to.
-      judged = named || old ? Judged::Stale : Judged::Held;
+      // No holder has it, whatever it says: a holder flocks it before it writes its name.
+      judged = Judged::Stale;
     } else if (errno != EWOULDBLOCK) {
-      // No flock on this file system: the holder and the age are all there is to go by.
-      const bool here = lines.value(2) == QSysInfo::machineHostName().toUtf8();
-      judged = old || (named && here && !HolderRuns(lines)) ? Judged::Stale : Judged::Held;
+      // No flock on this file system: the holder and the age are all there is to go by, and a
+      // holder that runs here, stopped or slow, keeps its lock.
+      const bool here = named && lines.value(2) == QSysInfo::machineHostName().toUtf8();
+      if (here) {
+        judged = HolderRuns(lines) ? Judged::Held : Judged::Stale;
+      } else {
+        judged = old ? Judged::Stale : Judged::Held;
+      }
     }
     // Removed only while it is still the file judged. With flock, no other taker gets here
     // meanwhile; without it, the gap between the check and the removal is all that is left.
-    struct stat now {};
-    if (judged == Judged::Stale) {
-      if (lstat(native.constData(), &now) == 0 && SameFile(now, opened)) {
-        unlink(native.constData());
-      }
-    }
+    if (judged == Judged::Stale && StillAt(fd, native) && unlink(native.constData()) != 0 &&
+        errno != ENOENT)
+      judged = Judged::Unremovable;
   }
   close(fd);
   return judged;

@@ -6,6 +6,7 @@
 #include "search/node_values.h"
 #include "search/position_bits.h"
 #include "search/score_rules.h"
+#include "search/stuck_risk.h"
 
 namespace morvane {
 
@@ -30,6 +31,12 @@ inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
   return {shrunk, grown, PopCount(shrunk)};
 }
 
+// Whether a move into a cell of the board is a legal move of `own`.
+inline bool IsMoveOf(Candidate move, Bitboard own, Bitboard empty) {
+  return (empty >> move.to & 1) &&
+         (move.from == kNoCell ? (kAdjacent[move.to] & own) != 0 : (own >> move.from & 1) != 0);
+}
+
 // The first candidate of a destination in scan order: the clone, else the lowest jump source.
 inline int FirstSource(Bitboard own, Bitboard near, int to) {
   return (near & Bit(to)) ? kNoCell : LowestCell(kRing2[to] & own);
@@ -44,6 +51,7 @@ SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std:
                               std::int8_t toCell) {
   nodes_ = 0;
   aborted_ = false;
+  frontierKiller_ = {kNoCell, 0};
   table_.Clear();
   const PositionBits bits = ToBits(board, side);
   SearchOutcome outcome{fromCell, toCell, kStuckScore, 0, false};
@@ -138,6 +146,8 @@ FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Can
   if (remaining == 0) {
     ++nodes_;
     after = LeafValue(child.own, child.opp);
+  } else if (remaining == 1) {
+    after = Frontier(child.own, child.opp, -beta, -alpha);
   } else {
     after = Node(child.own, child.opp, remaining, -beta, -alpha);
   }
@@ -147,6 +157,7 @@ FastSearch::MoveResult FastSearch::RootMoveValue(Bitboard own, Bitboard opp, Can
 
 int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
   ++nodes_;
+  if (remaining >= kFirstTableRemaining) table_.Prefetch(own, opp);
   if (abortSearch_.load(std::memory_order_relaxed)) {
     aborted_ = true;
     return 0;
@@ -169,48 +180,105 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
   }
 
-  Frame node{own, opp, remaining, alpha, beta, kNothing, {kNoCell, kNoCell}};
-  PickMoves(own, opp, dests, near, {hit.from, hit.to},
-            [&](Candidate move) { return TryMove(node, move); });
+  int best = kNothing;
+  Candidate bestMove{kNoCell, kNoCell};
+  // Inlined, as every step of the search: a call from outside the popcnt clones into one goes
+  // through the loader's choice again.
+  auto tryMove = [&](Candidate move, int) __attribute__((always_inline)) {
+    const Child child = AfterMove(own, opp, move.from, move.to);
+    const int floor = std::max(alpha, best);
+    const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -floor)
+                                     : Node(child.own, child.opp, remaining - 1, -beta, -floor);
+    if (aborted_) return true;
+    const int value = MoveValue(after, child.oppLeft);
+    if (value <= best) return false;
+    best = value;
+    bestMove = move;
+    return best >= beta;
+  };
+  PickMoves(own, opp, dests, near, {hit.from, hit.to}, tryMove);
   if (aborted_) return 0;
 
-  const int best = node.best;
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
-  if (useTable)
-    table_.Store(own, opp, remaining, bound, best, node.bestMove.from, node.bestMove.to);
+  if (useTable) table_.Store(own, opp, remaining, bound, best, bestMove.from, bestMove.to);
   return best;
 }
 
-bool FastSearch::TryMove(Frame& node, Candidate move) {
-  const Child child = AfterMove(node.own, node.opp, move.from, move.to);
-  const int floor = std::max(node.alpha, node.best);
-  int after;
-  if (node.remaining == 1) {
-    // A reply gains at least 0, or 1 where a clone is possible, so a move that cannot get above
-    // the window even then is not looked at further, unless it leaves the other side stuck.
-    const int newDiff = PopCount(child.opp) - child.oppLeft;
-    if (newDiff <= floor + 1) {
-      const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
-      const Bitboard cloneReplies = Dilate(child.own) & emptyAfter;
+int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
+  ++nodes_;
+  if (abortSearch_.load(std::memory_order_relaxed)) {
+    aborted_ = true;
+    return 0;
+  }
+  const Bitboard empty = kAllCells & ~(own | opp);
+  const int oppCount = PopCount(opp);
+  const int diff = PopCount(own) - oppCount;
+  // A move can take all the other side's pieces only while it has 8 or fewer; otherwise the
+  // destinations wait until the killer below has failed to cut the node off.
+  if (oppCount <= 8) {
+    const Bitboard dests = Reach(own) & empty;
+    if (dests == 0) return kNothing;
+    if (const Bitboard takesAll = TakesAll(opp, dests))
+      return diff + BestGain(opp, FromLowest(dests, takesAll), Dilate(own) & empty);
+  }
+
+  // A move's value is its newDiff less the best gain of the reply, which is at least 0 (a jump
+  // that turns nothing) and at least 1 where a clone is possible, unless no reply is left. The
+  // gains come in falling order, so once a newDiff cannot get above the floor no later move can
+  // either, save one after which the other side might have no move: only those are still tried.
+  int best = kNothing;
+  bool stopped = false;
+  Bitboard stillTried = kAllCells;
+  const Candidate killer = frontierKiller_;
+  const bool killerFirst = IsMoveOf(killer, own, empty);
+  bool killerTurn = killerFirst;
+  Bitboard dests = 0;  // once the killer has failed
+  auto tryMove = [&](Candidate move, int gain) __attribute__((always_inline)) {
+    const int newDiff = diff + gain;
+    const int floor = std::max(alpha, best);
+    // The killer comes before the order, so the order's stop does not hold for it.
+    if (killerTurn) {
+      killerTurn = false;
+    } else if (!stopped && newDiff <= floor) {
+      stillTried = MayLeaveStuck(opp, empty) & dests;
+      stopped = true;
+    }
+    // A move passed over stands in the node's result by its bound: it is worth more than
+    // kNothing, so the result is too.
+    if (!(stillTried & Bit(move.to))) {
+      best = std::max(best, newDiff);
+      return !stillTried;
+    }
+    const Child child = AfterMove(own, opp, move.from, move.to);
+    const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+    const Bitboard replyNear = Dilate(child.own);
+    const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
+    int value;
+    if (replyDests) {
+      const Bitboard cloneReplies = replyNear & emptyAfter;
       const int bound = cloneReplies ? newDiff - 1 : newDiff;
-      if (bound <= floor && (cloneReplies || (Reach(child.own) & emptyAfter))) {
-        node.best = std::max(node.best, bound);
+      if (bound <= floor) {
+        best = std::max(best, bound);
         return false;
       }
+      ++nodes_;
+      value = newDiff - BestGain(child.opp, replyDests, cloneReplies);
+    } else {
+      ++nodes_;
+      value = MoveValue(kNothing, child.oppLeft);
     }
-    ++nodes_;
-    after = LeafValue(child.own, child.opp);
-  } else {
-    after = Node(child.own, child.opp, node.remaining - 1, -node.beta, -floor);
-    if (aborted_) return true;
-  }
-  const int value = MoveValue(after, child.oppLeft);
-  if (value > node.best) {
-    node.best = value;
-    node.bestMove = move;
-    if (node.best >= node.beta) return true;
-  }
-  return false;
+    if (value <= best) return false;
+    best = value;
+    if (best < beta) return false;
+    frontierKiller_ = move;
+    return true;
+  };
+  if (killerFirst && tryMove(killer, GainOf(killer, opp))) return best;
+  dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  PickOrderedMoves(own, opp, dests, Dilate(own) & empty,
+                   killerFirst ? killer : Candidate{kNoCell, kNoCell}, tryMove);
+  return best;
 }
 
 }  // namespace morvane

@@ -18,9 +18,10 @@ namespace morvane {
 
 class FastSearch {
  public:
-  // Only nodes three plies or more above the leaves are kept: on the bench positions at Level 6
-  // a table of 1 MiB already gives the same tree.
-  static constexpr std::size_t kDefaultTableBytes = std::size_t{8} << 20;
+  // Only nodes three plies or more above the leaves are kept: at Level 6 a search stores at most
+  // about 14 thousand, and 2 MiB (131072 entries) gives the same tree as a table with room for
+  // all on every position measured.
+  static constexpr std::size_t kDefaultTableBytes = std::size_t{2} << 20;
 
   explicit FastSearch(const std::atomic<std::uint8_t>& abortSearch,
                       std::size_t tableBytes = kDefaultTableBytes);
@@ -31,29 +32,17 @@ class FastSearch {
                     std::int8_t toCell = 0);
 
  private:
-  // A node below the root while its moves are tried.
-  struct Frame {
-    Bitboard own;  // the side to move
-    Bitboard opp;
-    int remaining;  // plies below the node
-    int alpha;
-    int beta;
-    int best;  // of the moves tried so far
-    Candidate bestMove;
-  };
-
   struct MoveResult {
     int value;
     bool exact;  // whatever the window
   };
 
   // Fail-soft alpha-beta: the value when it lies inside (alpha, beta), else a bound on the far
-  // side of the window; kNothing exactly when the value is kNothing.
+  // side of the window; kNothing exactly when the value is kNothing. `remaining` 2 or more.
   MORVANE_POPCNT_CLONES int Node(Bitboard own, Bitboard opp, int remaining, int alpha, int beta);
 
-  // Tries one move of the node and raises its best; true when the node is done with: a cut-off
-  // or an abort.
-  MORVANE_POPCNT_CLONES bool TryMove(Frame& node, Candidate move);
+  // The same for a node one ply above the leaves.
+  MORVANE_POPCNT_CLONES int Frontier(Bitboard own, Bitboard opp, int alpha, int beta);
 
   // The value of a root move for the window (alpha, beta), as Node gives it.
   MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
@@ -65,6 +54,8 @@ class FastSearch {
   const std::atomic<std::uint8_t>& abortSearch_;
   TranspositionTable table_;
   std::array<Candidate, kMaxMoves> rootMoves_{};
+  // The last move that cut a node above the leaves off: the next such node tries it first.
+  Candidate frontierKiller_{kNoCell, 0};
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;
 };

@@ -1,5 +1,6 @@
-// For every cell at once, how many pieces of a set stand next to it: four bit planes of a count
-// 0 to 8, added up from the eight shifted copies of the set.
+// For every cell at once, how many pieces of a set stand in its 3 x 3 window, the cell itself
+// included: at an empty cell, the pieces next to it, which is all the search asks. Four bit
+// planes of a count 0 to 9.
 #pragma once
 
 #include "search/bitboard.h"
@@ -10,34 +11,29 @@ struct NeighbourCounts {
   Bitboard plane[4];  // bit k of each cell's count
 };
 
-inline NeighbourCounts CountNeighbours(Bitboard pieces) {
-  // A cell gets a 1 in each copy that holds the piece in one of its eight directions.
+// The window is three cells of a row summed, then three such row sums: fewer operations than
+// adding up the eight neighbours one by one.
+inline NeighbourCounts CountWindows(Bitboard pieces) {
   const Bitboard west = (pieces << 1) & kNotFirstColumn;
   const Bitboard east = (pieces >> 1) & kNotLastColumn;
-  const Bitboard north = (pieces << kSize) & kAllCells;
-  const Bitboard south = pieces >> kSize;
-  const Bitboard northWest = (pieces << (kSize + 1)) & kNotFirstColumn & kAllCells;
-  const Bitboard northEast = (pieces << (kSize - 1)) & kNotLastColumn & kAllCells;
-  const Bitboard southWest = (pieces >> (kSize - 1)) & kNotFirstColumn;
-  const Bitboard southEast = (pieces >> (kSize + 1)) & kNotLastColumn;
+  const Bitboard pair = west ^ pieces;
+  const Bitboard row0 = pair ^ east;  // a row's sum, 0 to 3, bit 0
+  const Bitboard row1 = (west & pieces) | (east & pair);
 
-  // Carry-save adders: three inputs of one weight give a sum of that weight and a carry of the
-  // next.
-  auto add = [](Bitboard a, Bitboard b, Bitboard c, Bitboard& carry) {
-    const Bitboard ab = a ^ b;
-    carry = (a & b) | (c & ab);
-    return ab ^ c;
-  };
-  Bitboard c1, c2, c3, c4, c5;
-  const Bitboard s1 = add(west, east, north, c1);
-  const Bitboard s2 = add(south, northWest, northEast, c2);
-  const Bitboard s3 = southWest ^ southEast;
-  c3 = southWest & southEast;
-  const Bitboard ones = add(s1, s2, s3, c4);
-  const Bitboard t = add(c1, c2, c3, c5);
-  const Bitboard twos = t ^ c4;
-  const Bitboard fours1 = t & c4;
-  return {{ones, twos, c5 ^ fours1, c5 & fours1}};
+  const Bitboard north0 = (row0 << kSize) & kAllCells;
+  const Bitboard south0 = row0 >> kSize;
+  const Bitboard north1 = (row1 << kSize) & kAllCells;
+  const Bitboard south1 = row1 >> kSize;
+
+  const Bitboard ends0 = north0 ^ south0;
+  const Bitboard ones = ends0 ^ row0;
+  const Bitboard carry = (north0 & south0) | (row0 & ends0);  // of weight 2
+  const Bitboard ends1 = north1 ^ south1;
+  const Bitboard twosOfRows = ends1 ^ row1;
+  const Bitboard foursOfRows = (north1 & south1) | (row1 & ends1);
+  const Bitboard twos = twosOfRows ^ carry;
+  const Bitboard fours = twosOfRows & carry;
+  return {{ones, twos, foursOfRows ^ fours, foursOfRows & fours}};
 }
 
 // The highest count among the cells of `cells` (not empty); leaves in `cells` those that have it.

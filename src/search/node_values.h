@@ -2,8 +2,6 @@
 // last pieces, and what a move is worth once the value after it is known.
 #pragma once
 
-#include <algorithm>
-
 #include "search/bitboard.h"
 #include "search/neighbour_counts.h"
 #include "search/score_rules.h"
@@ -24,13 +22,12 @@ inline Bitboard TakesAll(Bitboard opp, Bitboard dests) {
 }
 
 // The best gain (2 per piece turned, 1 more for a clone) of a move into one of `dests`, which is
-// not empty; `near` holds the clone destinations.
+// not empty; `near` holds the clone destinations. A clone among the cells that turn the most is
+// the best; else a jump there is, as a clone elsewhere turns at least one piece fewer.
 inline int BestGain(Bitboard opp, Bitboard dests, Bitboard near) {
-  const NeighbourCounts counts = CountNeighbours(opp);
-  int best = 0;
-  if (Bitboard clones = dests & near) best = 2 * HighestCount(counts, clones) + 1;
-  if (Bitboard jumps = dests & ~near) best = std::max(best, 2 * HighestCount(counts, jumps));
-  return best;
+  Bitboard most = dests;
+  const int turned = HighestCount(CountWindows(opp), most);
+  return 2 * turned + ((most & near) != 0);
 }
 
 // The value of a node with no plies left: the best difference of counts after one move.

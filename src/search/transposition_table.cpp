@@ -1,6 +1,9 @@
 #include "search/transposition_table.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
+#include <new>
 
 namespace morvane {
 
@@ -47,23 +50,23 @@ void DecodeMove(int move, int& from, int& to) {
   from = LowestCell(ring);
 }
 
-std::uint64_t Hash(Bitboard own, Bitboard opp) {
-  std::uint64_t h =
-      own * 0x9E3779B97F4A7C15ull ^ (opp + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 31;
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 33);
-}
-
 }  // namespace
 
+// Pages straight from the system come zeroed, and only those the search writes to are ever
+// touched: a table made at start costs no time and no memory until it is used.
 TranspositionTable::TranspositionTable(std::size_t bytes) {
   std::size_t count = 1;
   while (count * 2 * sizeof(Bucket) <= bytes) count *= 2;
-  buckets_ = std::make_unique<Bucket[]>(count);
+  const std::size_t size = count * sizeof(Bucket);
+  void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  buckets_ = std::unique_ptr<Bucket[], Unmap>(static_cast<Bucket*>(pages), Unmap{size});
   mask_ = count - 1;
-  std::memset(buckets_.get(), 0, count * sizeof(Bucket));
   generation_ = 1;
+}
+
+void TranspositionTable::Unmap::operator()(Bucket* buckets) const {
+  munmap(buckets, bytes);
 }
 
 void TranspositionTable::Clear() {
@@ -72,10 +75,6 @@ void TranspositionTable::Clear() {
     std::memset(buckets_.get(), 0, (mask_ + 1) * sizeof(Bucket));
     generation_ = 1;
   }
-}
-
-const TranspositionTable::Bucket& TranspositionTable::BucketOf(Bitboard own, Bitboard opp) const {
-  return buckets_[Hash(own, opp) & mask_];
 }
 
 TableHit TranspositionTable::Probe(Bitboard own, Bitboard opp) const {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -312,6 +313,36 @@ TEST_F(SettingsStoreTest, EachWriteLeavesALaterModificationTime) {
     EXPECT_GT(written, previous) << value;
     previous = written;
   }
+}
+
+// A copy killed after it made its lock and before it wrote its name in it leaves an empty lock
+// that no flock holds: taken over at once, however young.
+TEST_F(SettingsStoreTest, EmptyLockOfAKilledCopyIsTakenOverAtOnce) {
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(true));
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("old")));
+  WriteRawFile(store.LockFileName(), QByteArray());
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_TRUE(store.WriteBytes("Data", QByteArray("new")));
+  EXPECT_LT(waited.elapsed(), SettingsStore::kLockWaitMs / 3);
+  EXPECT_EQ(store.ReadBytes("Data"), QByteArray("new"));
+  EXPECT_FALSE(QFileInfo::exists(store.LockFileName()));
+}
+
+// Keys the store does not touch keep their bytes, invalid UTF-8 and comments among them.
+TEST_F(SettingsStoreTest, OtherKeysKeepTheirBytes) {
+  const QByteArray mine = "; by hand\n[General]\nkeep=caf\xe9\n\n[Notes]\nline=\"a, b\"\n";
+  WriteRawFile(SettingsFile(), mine);
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(false));
+  ASSERT_TRUE(store.WriteInteger("Config", 5));
+  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("\0\x01z", 3)));
+  ASSERT_TRUE(store.DeleteValue("Data"));
+  ASSERT_TRUE(store.DeleteValue("Config"));
+  QFile file(SettingsFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), mine);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 //   store_copy race NAME COUNT   for each line "go" on stdin: enters COUNT champions named
 //                                NAME-<round>-<k>, then prints "done <how many were stored>"
 //   store_copy enter NAME        enters one champion (level 1, 1 to 0); prints the outcome
-//   store_copy hold              takes the store's lock, prints "holding" and keeps it until
-//                                stdin closes
+//   store_copy hold              takes the store's lock, prints "holding <its pid>" and keeps it
+//                                until stdin closes
 //   store_copy show              prints the stored champions' names, one a line
 //   store_copy burst NAME COUNT FILE
 //                                once FILE exists, enters COUNT champions named NAME-<k>; prints
@@ -13,6 +13,7 @@
 //   store_copy clear             clears the table; prints the outcome
 // A refused change prints "refused: " and what the game would say of it. SIGXFSZ is ignored, as
 // the game ignores it.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
@@ -62,7 +63,7 @@ int Race(SettingsStore& store, const std::string& name, int count) {
 
 int Hold(SettingsStore& store) {
   store.Update(kChampionsValue, [](const QVariant&) -> std::optional<QVariant> {
-    std::printf("holding\n");
+    std::printf("holding %d\n", static_cast<int>(getpid()));
     std::fflush(stdout);
     std::string line;
     while (std::getline(std::cin, line)) {

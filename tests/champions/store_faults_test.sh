@@ -4,19 +4,22 @@
 # fails, links shared by two config homes, odd things at the lock's place, a killed writer's
 # litter, a file system without flock, and what the user set on the file. Each change is either
 # stored whole or refused with the file untouched byte for byte. The cases that need root (a
-# tmpfs, other users) are skipped without it.
-set -euo pipefail
+# tmpfs, other users, a read-only mount) are skipped without it.
+. "$(dirname "$0")/../common/fail_loudly.sh"
 
-copy=$1
 work=$(mktemp -d)
-mounted=
+mounted=()
 cleanup() {
-  [ -z "$mounted" ] || umount "$mounted" 2>/dev/null || true
+  for point in "${mounted[@]}"; do umount "$point" 2>/dev/null || true; done
+  [ ! -e "$work/immutable" ] || chattr -i "$(cat "$work/immutable")" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 chmod 755 "$work"
 cd "$work"
+# A copy of its own, which the other users below may run wherever the build is (under /root, say).
+cp "$1" "$work/store_copy"
+copy="$work/store_copy"
 
 fail() {
   echo "FAIL: $*"
@@ -100,20 +103,21 @@ for call in write fsync rename; do
   done
 done
 
+full=
 if [ -n "$root" ]; then
   use full
-  mounted="$work/full/Telvik"
+  full="$work/full/Telvik"
   mkdir -p "$work/tmpfs-keep"
   cp -p "$conf" "$work/tmpfs-keep/"
-  mount -t tmpfs -o size=256k tmpfs "$mounted" || mounted=
+  if mount -t tmpfs -o size=256k tmpfs "$full"; then mounted+=("$full"); else full=; fi
 fi
-if [ -n "$mounted" ]; then
+if [ -n "$full" ]; then
   cp -p "$work/tmpfs-keep/Morvane.conf" "$conf"
-  dd if=/dev/zero of="$mounted/filler" bs=4k 2>/dev/null || true
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
   for blocks in 0 1 2 3 4 5 6 7 8; do
-    truncate -s 0 "$mounted/filler"
-    dd if=/dev/zero of="$mounted/filler" bs=4k 2>/dev/null || true
-    [ "$blocks" -eq 0 ] || truncate -s $(($(stat -c %s "$mounted/filler") - blocks * 4096)) "$mounted/filler"
+    truncate -s 0 "$full/filler"
+    dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+    [ "$blocks" -eq 0 ] || truncate -s $(($(stat -c %s "$full/filler") - blocks * 4096)) "$full/filler"
     if check "$blocks blocks free" "$("$copy" enter X)" X; then
       [ "$blocks" -gt 0 ] || fail "a full disk took a write"
       echo "a disk with $blocks blocks free: stored whole"
@@ -121,9 +125,9 @@ if [ -n "$mounted" ]; then
     fi
     echo "a disk with $blocks blocks free: refused, the file untouched"
   done
-  rm -f "$mounted/filler"
-  umount "$mounted"
-  mounted=
+  rm -f "$full/filler"
+  umount "$full"
+  unset 'mounted[-1]'
 else
   echo "SKIP: a full tmpfs needs root, and the right to mount"
 fi
@@ -141,6 +145,14 @@ for when in 1 2 3 4 5 6; do
   check "EIO on stat #$when" "$said" S && break
 done
 echo "EIO on reading the file or its stat: refused, or stored with every champion kept"
+# A read that ends early, as when someone else cuts the file meanwhile, is no shorter file.
+use short-read
+for when in 1 2; do
+  said=$("${trace[@]}" -P "$conf" -e inject=read:retval=0:when=$when "$copy" enter T 2>&1 |
+    tail -n 1) || true
+  check "a read ending early #$when" "$said" T && break
+done
+echo "a read of the file that ends before its size: refused, or stored with every champion kept"
 
 # 3. Two config homes linking one shared file, written at once, share one lock.
 mkdir -p shared one/Telvik two/Telvik
@@ -165,6 +177,32 @@ for round in 1 2 3 4 5; do
 done
 [ -L one/Telvik/Morvane.conf ] && [ -L two/Telvik/Morvane.conf ] || fail "a link was replaced"
 echo "two links to one file, six copies at once, five rounds: every champion kept"
+
+# The same through hard links: the one file has a name in each home, and each name a lock file
+# of its own beside it; the file's own flock keeps the changes apart.
+mkdir -p hard-one/Telvik hard-two/Telvik
+XDG_CONFIG_HOME="$work/hard-one" "$copy" enter First >/dev/null
+ln hard-one/Telvik/Morvane.conf hard-two/Telvik/Morvane.conf
+for round in 1 2 3 4 5; do
+  rm -f go out-*
+  pids=()
+  for home in hard-one hard-two; do
+    for k in 1 2 3 4; do
+      XDG_CONFIG_HOME="$work/$home" "$copy" burst "$home$k" 2 go >"out-$home$k" &
+      pids+=($!)
+    done
+  done
+  sleep 0.2
+  touch go
+  wait "${pids[@]}"
+  said=$(cat out-* | awk '{n += $2} END {print n}')
+  kept=$(XDG_CONFIG_HOME="$work/hard-two" "$copy" show | grep -c -- '-[01]$')
+  [ "$said" -eq "$kept" ] || fail "hard links, round $round: $said said stored, $kept kept"
+  [ "$said" -gt 0 ] || fail "hard links, round $round: nothing stored"
+  [ "$(XDG_CONFIG_HOME="$work/hard-one" "$copy" clear)" = stored ] || fail "could not clear"
+done
+[ "$(stat -c %h hard-one/Telvik/Morvane.conf)" -eq 2 ] || fail "a hard link was replaced"
+echo "one file with a hard link in each of two homes, eight copies at once, five rounds: every champion said stored kept"
 
 mkdir -p dangling/Telvik middle
 ln -s ../../middle/link dangling/Telvik/Morvane.conf
@@ -196,39 +234,78 @@ for odd in fifo link-to-fifo link-to-zero folder; do
   echo "$odd at the lock's place: refused after $took ms, with the reason"
 done
 
-# 7. A killed writer's scratch copy goes with the next locked write.
+# 7. A killed writer's lock is taken over at once, and its scratch copies go with the next
+# change; the user's own files beside the store stay, whatever their names.
 use litter
-{
-  printf '[General]\nBig='
-  head -c 2000000 /dev/zero | tr '\0' x
-  printf '\n'
-} >>"$conf"
-hold() { # hold [strace prefix...]: a copy that holds the lock, killed with -9 once it has it
+hold() { # hold [strace prefix...]: a copy that holds the lock; $held is its pid
   rm -f hold-in hold-out
   mkfifo hold-in
   "$@" "$copy" hold <hold-in >hold-out 2>/dev/null &
   holder=$!
   exec 7>hold-in
-  # Under strace, the copy is strace's child.
-  held=$(pgrep -P "$holder" || echo "$holder")
   for _ in $(seq 1 100); do
     grep -q holding hold-out 2>/dev/null && break
     sleep 0.05
   done
-  grep -q holding hold-out || fail "the holder did not take the lock"
+  held=$(awk '/^holding/ {print $2}' hold-out)
+  [ -n "$held" ] || fail "the holder did not take the lock"
+}
+let_go() { # ends the holder, killed when a signal is given
+  [ -z "${1:-}" ] || kill "-$1" "$held"
+  exec 7>&-
+  wait "$holder" 2>/dev/null || true
 }
 hold
-kill -KILL "$held"
-wait "$holder" 2>/dev/null || true
-exec 7>&-
-left=$(find "$(dirname "$conf")" -name 'Morvane.conf.*-*' | wc -l)
-[ "$left" -gt 0 ] || fail "the killed writer left no scratch copy to clear"
+let_go KILL
+folder=$(dirname "$conf")
+# What a writer killed in the middle of a change leaves, named after it.
+printf 'half' >"$folder/Morvane.conf.$held-1.morvane-scratch"
+ln "$conf" "$folder/Morvane.conf.$held-2.morvane-scratch.old"
+mine=(Morvane.conf.20241231-1-backup Morvane.conf.1-2-abcdef Morvane.conf.old
+  "Morvane.conf.$held-3.morvane-scratch.mine" "Morvane.conf.$held-1-XXXXXX")
+for name in "${mine[@]}"; do echo mine >"$folder/$name"; done
+start=$(date +%s%N)
 [ "$("$copy" enter G)" = stored ] || fail "after a killed writer"
+took=$((($(date +%s%N) - start) / 1000000))
+[ "$took" -lt 1000 ] || fail "after a killed writer: took $took ms"
+for name in "${mine[@]}"; do
+  [ "$(cat "$folder/$name")" = mine ] || fail "the user's $name was removed"
+  rm "$folder/$name"
+done
 no_scratch litter
 [ ! -e "$conf.write-lock" ] || fail "the lock was left"
-echo "a writer killed holding the lock: its lock taken over, its $left scratch copies removed"
+echo "a writer killed holding the lock: taken over after $took ms, its scratch copies removed, the user's files kept"
 
-# 8. No flock (ENOLCK): a killed holder's lock is taken over, a live one's is not.
+# A lock left by a copy that is gone and cannot be removed is a refusal with its reason, at once.
+use stuck
+folder=$(dirname "$conf")
+printf '999999999\n1\n%s\n' "$(hostname)" >"$conf.write-lock"
+chmod 555 "$folder"
+stuck_said=
+if [ -z "$root" ]; then
+  stuck_said=$(timeout 10 "$copy" enter X) || fail "an unremovable lock: no answer"
+elif chattr +i "$conf.write-lock" 2>/dev/null; then
+  echo "$conf.write-lock" >"$work/immutable"
+  stuck_said=$(timeout 10 "$copy" enter X) || fail "an immutable lock: no answer"
+  chattr -i "$conf.write-lock"
+  rm "$work/immutable"
+elif mount --bind "$folder" "$folder" && mounted+=("$folder") &&
+  mount -o remount,bind,ro "$folder"; then
+  stuck_said=$(timeout 10 "$copy" enter X) || fail "a lock on a read-only mount: no answer"
+fi
+[ -z "$(mount | grep -F " $folder ")" ] || { umount "$folder" && unset 'mounted[-1]'; }
+chmod 755 "$folder"
+if [ -n "$stuck_said" ]; then
+  [ "$stuck_said" = "refused: Cannot write the settings file $conf: the lock $conf.write-lock left by a copy of the game that is gone cannot be removed." ] ||
+    fail "an unremovable lock: said '$stuck_said'"
+  untouched stuck
+  echo "a stale lock that cannot be removed: refused at once, with the reason"
+else
+  echo "SKIP: no lock could be made unremovable here"
+fi
+rm -f "$conf.write-lock"
+
+# 8. No flock (ENOLCK): a killed holder's lock is taken over; a live one's never, stopped or not.
 use nolock
 nolock=("${trace[@]}" -e inject=flock:error=ENOLCK)
 hold "${nolock[@]}"
@@ -237,16 +314,37 @@ said=$("${nolock[@]}" "$copy" enter L)
 took=$((($(date +%s%N) - start) / 1000000))
 case "$said" in refused:*busy.) ;; *) fail "ENOLCK, live holder: said '$said'" ;; esac
 [ "$took" -ge 2900 ] || fail "ENOLCK, live holder: refused after $took ms, without waiting"
-kill -KILL "$held"
-wait "$holder" 2>/dev/null || true
-exec 7>&-
+# Stopped, and its lock older than a hung copy's.
+kill -STOP "$held"
+touch -d '-20 seconds' "$conf.write-lock"
+said=$("${nolock[@]}" "$copy" enter L)
+case "$said" in refused:*busy.) ;; *) fail "ENOLCK, stopped holder: said '$said'" ;; esac
+kill -CONT "$held"
+untouched nolock
+let_go KILL
 sleep 0.2
 [ "$("${nolock[@]}" "$copy" enter L)" = stored ] || fail "ENOLCK, killed holder: not taken over"
-# A live process' lock, as old as a hung copy's.
-printf '1\n%s\n%s\n' "$(awk '{print $22}' /proc/1/stat)" "$(hostname)" >"$conf.write-lock"
+# A lock of no process here, as old as a hung copy's.
+printf '1\n1\nelsewhere.invalid\n' >"$conf.write-lock"
 touch -d '-20 seconds' "$conf.write-lock"
-[ "$("${nolock[@]}" "$copy" enter M)" = stored ] || fail "ENOLCK, a lock 20 s old: not taken over"
-echo "no flock: a live holder waited for and refused after $took ms; a killed or a hung one's lock taken over"
+[ "$("${nolock[@]}" "$copy" enter M)" = stored ] || fail "ENOLCK, an old lock from elsewhere: not taken over"
+echo "no flock: a live holder waited for and refused after $took ms, also stopped with an old lock; a killed one's or an old foreign one's taken over"
+
+# Written in place (a second name), the file is on the disk before the change says so: synced
+# after its last write, and no journal left.
+use synced
+ln "$conf" "$work/synced-link"
+env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -qq -y -P "$conf" -e trace=pwrite64,write,ftruncate,fsync,fdatasync -o synced.trace \
+  "$copy" enter S >/dev/null
+last_write=$(grep -nE '^[0-9]+ +(pwrite64|write|ftruncate)\(' synced.trace | tail -n 1 | cut -d: -f1) || true
+last_sync=$(grep -nE '^[0-9]+ +f(data)?sync\(' synced.trace | tail -n 1 | cut -d: -f1) || true
+[ -n "$last_write" ] || fail "in place: no write of the file was seen: $(cat synced.trace)"
+[ -n "$last_sync" ] && [ "$last_sync" -gt "$last_write" ] ||
+  fail "in place: the file was not synced after its last write: $(cat synced.trace)"
+cmp -s "$conf" "$work/synced-link" || fail "in place: the second name was left behind"
+no_scratch synced
+echo "written in place: synced after its last write"
 
 # 8. A relative XDG_CONFIG_HOME is ignored.
 mkdir -p relhome
@@ -328,8 +426,10 @@ echo "a file with a hard link: written in place, both names see the change"
 
 chmod 444 "$conf"
 cp -p "$conf" "$work/readonly.before"
-said=$("${as_owner[@]}" "$copy" enter G)
-[ "$said" = "refused: Cannot write the settings file $conf: it is read-only." ] ||
-  fail "a read-only file: said '$said'"
-cmp -s "$conf" "$work/readonly.before" || fail "the read-only file was written"
-echo "a read-only file: refused and said, untouched"
+for writer in as_owner root; do
+  if [ "$writer" = root ]; then said=$("$copy" enter G); else said=$("${as_owner[@]}" "$copy" enter G); fi
+  [ "$said" = "refused: Cannot write the settings file $conf: it is read-only." ] ||
+    fail "a read-only file, $writer: said '$said'"
+  cmp -s "$conf" "$work/readonly.before" || fail "the read-only file was written by $writer"
+done
+echo "a read-only file: refused and said to its owner and to root, untouched"

@@ -120,7 +120,7 @@ TEST_F(TwoCopiesTest, RefusedEntryIsNotWrittenLater) {
 TEST_F(TwoCopiesTest, EntryWaitsForTheOtherCopyThenGivesUp) {
   {
     OtherCopy holder(Folder(), {"hold"});
-    ASSERT_EQ(holder.Line(), "holding");
+    ASSERT_TRUE(holder.Line().starts_with("holding "));
     QElapsedTimer waited;
     waited.start();
     EXPECT_EQ(EnterChampion(store_, {"Mine", {40, 0, 7}}), EntryOutcome::Refused);
@@ -134,7 +134,7 @@ TEST_F(TwoCopiesTest, EntryWaitsForTheOtherCopyThenGivesUp) {
 // once.
 TEST_F(TwoCopiesTest, LockOfAKilledCopyIsTakenOver) {
   OtherCopy holder(Folder(), {"hold"});
-  ASSERT_EQ(holder.Line(), "holding");
+  ASSERT_TRUE(holder.Line().starts_with("holding "));
   holder.Kill();
   QElapsedTimer waited;
   waited.start();

@@ -31,4 +31,6 @@ if grep -q -E 'Linking CXX executable .*_test' "$out/build.log"; then
   failures=$((failures + 1))
 fi
 [ "$failures" -eq 0 ]
+# The checks after need the packages and the sources, not the objects.
+rm -rf "$out"/morvane-*/obj-*
 echo "built: $(cd "$out" && ls -- *.dsc *.deb | tr '\n' ' ')"

@@ -2,10 +2,11 @@
 # Checks the packages that Package.Builds made: the game's fields, files and hardening, its debug
 # symbols, and lintian on the whole upload (the .changes: source, binaries, .buildinfo): anything
 # but the two notes on the game's own texts fails. Arguments: the folder of the build, the id of
-# the menu entry and the metadata.
+# the menu entry and the metadata, the version that CMake gives the game.
 . "$(dirname "$0")/../common/fail_loudly.sh"
 out=$1
 id=$2
+project_version=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,6 +30,8 @@ other_times=$(TZ=UTC dpkg-deb -c "$deb" | awk -v t="$changelog_time" '$4 " " $5 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = morvane ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$version" = "$project_version" ] ||
+  fail "debian/changelog says version $version, CMakeLists.txt $project_version"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 # dpkg-shlibdeps found the libraries the game links.

@@ -53,3 +53,4 @@ for deb in "$first"/*.deb; do
 done
 [ "$count" -ge 2 ] || { echo "FAIL: only $count packages in $first"; exit 1; }
 [ "$failures" -eq 0 ]
+rm -rf "$place/morvane"

@@ -13,7 +13,7 @@ int CountAt(const NeighbourCounts& counts, int cell) {
   return count;
 }
 
-TEST(NeighbourCounts, AgreeWithCountingCellByCell) {
+TEST(NeighbourCounts, AgreeWithCountingTheWindowCellByCell) {
   SeededRandom random(11);
   for (int round = 0; round < 2000; ++round) {
     // Sparse, dense and full sets.
@@ -21,10 +21,11 @@ TEST(NeighbourCounts, AgreeWithCountingCellByCell) {
     if (round % 3 == 1) pieces &= random.Next();
     if (round % 3 == 2) pieces |= random.Next() & kAllCells;
     if (round == 0) pieces = kAllCells;
-    const NeighbourCounts counts = CountNeighbours(pieces);
+    const NeighbourCounts counts = CountWindows(pieces);
     for (int k = 0; k < 4; ++k) ASSERT_EQ(counts.plane[k] & ~kAllCells, 0u);
     for (int cell = 0; cell < kCells; ++cell)
-      ASSERT_EQ(CountAt(counts, cell), PopCount(kAdjacent[cell] & pieces)) << round << ' ' << cell;
+      ASSERT_EQ(CountAt(counts, cell), PopCount((kAdjacent[cell] | Bit(cell)) & pieces))
+          << round << ' ' << cell;
 
     Bitboard cells = random.Next() & kAllCells;
     if (!cells) continue;

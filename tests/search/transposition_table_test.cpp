@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/random_play.h"
 #include "search/position_bits.h"
 
@@ -54,6 +56,34 @@ TEST(TranspositionTable, ClearForgetsEverythingAlsoAcrossTheWrapAround) {
     table.Clear();
     ASSERT_FALSE(table.Probe(own, opp).found) << round;
   }
+}
+
+// Pages of this process in memory, from /proc/self/statm.
+long ResidentPages() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return resident;
+}
+
+TEST(TranspositionTable, TouchesOnlyTheMemoryItUses) {
+  // 64 MiB: any clearing at start would bring all of it in.
+  const long before = ResidentPages();
+  TranspositionTable table(std::size_t{64} << 20);
+  const long made = ResidentPages();
+  EXPECT_LT(made - before, 256) << "pages brought in by making the table";
+  SeededRandom random(5);
+  for (int i = 0; i < 1000; ++i) {
+    const Bitboard own = random.Next() & kAllCells;
+    const Bitboard opp = random.Next() & kAllCells & ~own;
+    EXPECT_FALSE(table.Probe(own, opp).found);
+    table.Store(own, opp, 3, Bound::kExact, i % 100, kNoCell, 0);
+    ASSERT_TRUE(table.Probe(own, opp).found);
+  }
+  // A thousand entries touch at most a thousand of its 16384 pages (and, under a sanitizer, the
+  // shadow of those).
+  EXPECT_LT(ResidentPages() - made, 4096);
 }
 
 }  // namespace

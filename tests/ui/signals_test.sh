@@ -210,7 +210,8 @@ finish 10
 grep -q "its lock .* is not a regular file" "$WORK/fifo-lock.err" || fail "FIFO lock at close: $(cat "$WORK/fifo-lock.err")"
 echo "a FIFO at the lock's place at close: the save refused with the reason on stderr, exit status 0"
 
-# The settings file replaced by a FIFO while the game runs: Game, Champions opens, empty.
+# The settings file replaced by a FIFO while the game runs: Game, Champions says so in a message
+# of the game's name, then opens, empty.
 start fifo-file
 rm "$conf"
 mkfifo "$conf"
@@ -218,13 +219,21 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+g
 sleep 0.3
 xdotool key c
+said=0
+for _ in $(seq 1 100); do
+  said=$(xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | wc -l) || true
+  [ "$said" -lt 2 ] || break
+  sleep 0.1
+done
+[ "$said" -ge 2 ] || fail "no message said that the settings file is a FIFO"
+xdotool key Return
 timeout 10 xdotool search --sync --onlyvisible --name '^Champions$' >/dev/null ||
   fail "the champions dialog did not open over a FIFO"
 kill -TERM "$pid"
 finish 10
 [ "$status" -eq 0 ] || fail "FIFO settings file: exit status $status"
 [ -p "$conf" ] || fail "the FIFO was replaced"
-echo "a FIFO in the settings file's place: Champions opens, the game closes with 0"
+echo "a FIFO in the settings file's place: said as Champions opens, the game closes with 0"
 
 # The settings file's first read fails (EIO): the start fails with its message, and the file,
 # Config and all, is not rewritten.

@@ -1,5 +1,8 @@
 #include "champions/champions_dialog.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -318,6 +321,21 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     SettingsStore reopened;
     QVERIFY(reopened.OpenKey(false));
     QCOMPARE(reopened.ReadBytes("Data"), before);
+  }
+
+  // A table that cannot be read (the file swapped for a FIFO) is said as the dialog opens.
+  void unreadableTableIsSaidAtOnce() {
+    QVERIFY(StoreRecords(*store_, {Rec("Solo", 12, 0, 4)}));
+    const QString file = store_->FileName();
+    QVERIFY(QFile::remove(file));
+    QVERIFY(mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    DialogPrompter prompter;
+    prompter.answers.push_back([&](QDialog& dialog) { Press(dialog, "OKBtn"); });
+    ShowChampions(&*mainWindow_, *store_);
+    QCOMPARE(prompter.events, QStringList({"message Cannot read the settings file " + file +
+                                               ": it is not a regular file.",
+                                           "exec TFChampions"}));
+    QVERIFY(QFile::remove(file));
   }
 
  private:
