@@ -68,8 +68,12 @@ TRecordBox::~TRecordBox() = default;
 bool TRecordBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->EditName && event->type() == QEvent::FocusIn && !nameOffered_) {
     nameOffered_ = true;
-    // After the focus is told: a reader then finds the name selected as it reads the field.
-    QTimer::singleShot(0, ui_->EditName, &QLineEdit::selectAll);
+    // After the focus is told: a reader then finds the name selected as it reads the field. Not
+    // once the player has begun to type.
+    QLineEdit* edit = ui_->EditName;
+    QTimer::singleShot(0, edit, [edit, offered = edit->text()] {
+      if (!edit->isModified() && edit->text() == offered) edit->selectAll();
+    });
   }
   return QDialog::eventFilter(watched, event);
 }
