@@ -211,6 +211,42 @@ class KeyboardInputTest : public QObject, WindowFixture {
     QVERIFY(!form().isVisible());
   }
 
+  // However the menus are left by keys, the board has the keys again: the next arrow moves the
+  // cursor. Each step goes to whatever has the keys, as the window system sends it.
+  void LeavingTheMenusByKeysGivesTheBoardItsKeys_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Alt+O Escape") << "alt+o esc";
+    QTest::newRow("Alt+G Escape") << "alt+g esc";
+    QTest::newRow("Alt+O Escape Alt+O Return") << "alt+o esc alt+o return";
+    QTest::newRow("Alt+G Escape Alt+G Escape") << "alt+g esc alt+g esc";
+    QTest::newRow("Alt+O Right Left Escape") << "alt+o right left esc";
+    QTest::newRow("Alt+O Down Escape Escape") << "alt+o down esc esc";
+  }
+  void LeavingTheMenusByKeysGivesTheBoardItsKeys() {
+    QFETCH(QString, keys);
+    const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"alt+o", {Qt::Key_O, Qt::AltModifier}},
+        {"alt+g", {Qt::Key_G, Qt::AltModifier}},
+        {"esc", {Qt::Key_Escape, {}}},
+        {"return", {Qt::Key_Return, {}}},
+        {"right", {Qt::Key_Right, {}}},
+        {"left", {Qt::Key_Left, {}}},
+        {"down", {Qt::Key_Down, {}}}};
+    for (const QString& name : keys.split(' ')) {
+      const auto [key, modifiers] = named.value(name);
+      QWidget* to = QApplication::activePopupWidget();
+      if (!to) to = QApplication::focusWidget();
+      QVERIFY(to);
+      QTest::keyClick(to, key, modifiers);
+      QTest::qWait(20);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&board()));
+    const int cell = board().KeyCell();
+    Key(form(), Qt::Key_Down);
+    QCOMPARE(board().KeyCell(), cell + kSize);
+  }
+
   void TheFrameShowsOnlyOnceAKeyIsUsedAndGoesWithThePointer() {
     for (int cell = 0; cell < kCells; ++cell)
       QVERIFY(ShowsTile(form(), cell, TileOfCell(state().Board[cell], false)));
