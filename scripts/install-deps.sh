@@ -26,7 +26,7 @@ test_packages=(
   # The screen reader and the speech server whose output the Orca test reads.
   orca speech-dispatcher
   # Tests only: faults injected into the store's disk, files of other users and attributes.
-  strace acl attr util-linux procps
+  strace acl attr util-linux procps time
 )
 
 case "${1:-}" in

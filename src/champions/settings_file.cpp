@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "champions/path_parts.h"
+
 namespace morvane {
 
 namespace {
@@ -64,8 +66,7 @@ std::optional<QString> EndOfLinks(const QString& path) {
     const std::optional<QString> target = LinkTarget(current);
     if (!target) return std::nullopt;
     // Not cleaned: ".." after a linked folder is the kernel's to resolve.
-    current =
-        target->startsWith('/') ? *target : current.left(current.lastIndexOf('/') + 1) + *target;
+    current = target->startsWith('/') ? *target : FolderOf(current) + *target;
   }
   return std::nullopt;
 }

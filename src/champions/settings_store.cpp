@@ -114,15 +114,16 @@ bool Remove(const QString& path) {
 }
 
 // `bytes` in a new file beside `file`, synced and read back byte for byte; its name, or nothing
-// (and no file left) when a step failed.
-std::optional<QString> WriteScratch(const QString& file, const QByteArray& bytes, mode_t mode) {
+// (and no file left) when a step failed. Its mode is given once it has been read back, so that no
+// mode keeps the check from reading it.
+std::optional<QString> WriteScratch(const QString& file, const QByteArray& bytes) {
   const QString scratch = ScratchName(file);
   bool written = false;
   {
     const Descriptor fd(open(QFile::encodeName(scratch).constData(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.valid()) return std::nullopt;
-    written = fchmod(fd.get(), mode) == 0 && WriteWholeFile(fd.get(), bytes);
+    written = WriteWholeFile(fd.get(), bytes);
   }
   if (written) {
     const FileContents back = ReadWholeFile(scratch);
@@ -135,10 +136,11 @@ std::optional<QString> WriteScratch(const QString& file, const QByteArray& bytes
 // The first file of a new home. A folder that fails to sync may lose the new name in a crash:
 // the file is taken back, as if never written.
 bool PlaceNewFile(const QString& file, const QByteArray& bytes) {
-  const std::optional<QString> scratch = WriteScratch(file, bytes, NewFileMode());
+  const std::optional<QString> scratch = WriteScratch(file, bytes);
   if (!scratch) return false;
-  if (std::rename(QFile::encodeName(*scratch).constData(), QFile::encodeName(file).constData()) !=
-      0) {
+  const QByteArray from = QFile::encodeName(*scratch);
+  if (chmod(from.constData(), NewFileMode()) != 0 || !SyncFile(*scratch) ||
+      std::rename(from.constData(), QFile::encodeName(file).constData()) != 0) {
     Remove(*scratch);
     return false;
   }
@@ -149,8 +151,12 @@ bool PlaceNewFile(const QString& file, const QByteArray& bytes) {
 }
 
 // The old file keeps a second name until the rename is on the disk, so that a folder that fails
-// to sync can have it back.
+// to sync can have it back. The scratch copy's attributes are synced first.
 bool RenameOver(const QString& scratch, const QString& file) {
+  if (!SyncFile(scratch)) {
+    Remove(scratch);
+    return false;
+  }
   const QByteArray source = QFile::encodeName(scratch);
   const QByteArray target = QFile::encodeName(file);
   const QByteArray kept = QFile::encodeName(KeptName(scratch));
@@ -175,7 +181,7 @@ bool RenameOver(const QString& scratch, const QString& file) {
 // whole; any other is written over in place.
 bool ReplaceFile(const QString& file, const FileContents& current, const QByteArray& bytes) {
   if (current.info.st_nlink == 1) {
-    const std::optional<QString> scratch = WriteScratch(file, bytes, current.info.st_mode & 07777);
+    const std::optional<QString> scratch = WriteScratch(file, bytes);
     if (!scratch) return false;
     if (CopyFileAttributes(file, current.info, *scratch)) return RenameOver(*scratch, file);
     Remove(*scratch);

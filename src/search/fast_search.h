@@ -54,7 +54,9 @@ class FastSearch {
   const std::atomic<std::uint8_t>& abortSearch_;
   TranspositionTable table_;
   std::array<Candidate, kMaxMoves> rootMoves_{};
-  // The last move that cut a node above the leaves off: the next such node tries it first.
+  // The last move that cut a node above the leaves off: the next such node tries it first,
+  // where it is a move. Each search starts it at the clone into cell 0, so that a search's tree
+  // depends on its position alone.
   Candidate frontierKiller_{kNoCell, 0};
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;

@@ -1,5 +1,6 @@
 // Debian's amd64 baseline has no popcnt, and without it counting pieces takes half the search's
-// time: the hot functions are built for both, and the loader picks one for the processor.
+// time: every function of the search is built for both, and the loader picks one for the
+// processor.
 // ThreadSanitizer's runtime is not yet up when the loader runs the choice, so its build has none.
 #pragma once
 

@@ -16,10 +16,10 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-cd "$work"
 # A copy of its own, which the other users below may run wherever the build is (under /root, say).
 cp "$1" "$work/store_copy"
 copy="$work/store_copy"
+cd "$work"
 
 fail() {
   echo "FAIL: $*"
@@ -345,6 +345,44 @@ last_sync=$(grep -nE '^[0-9]+ +f(data)?sync\(' synced.trace | tail -n 1 | cut -d
 cmp -s "$conf" "$work/synced-link" || fail "in place: the second name was left behind"
 no_scratch synced
 echo "written in place: synced after its last write"
+
+# One change of a big file takes memory of a few times its size.
+if ldd "$copy" | grep -q libasan; then
+  echo "SKIP: memory is AddressSanitizer's to judge in its build"
+else
+  use small
+  small_kb=$(/usr/bin/time -f %M "$copy" enter G 2>&1 >/dev/null | tail -n 1)
+  use big
+  {
+    printf '[Notes]\nBig='
+    head -c 20000000 /dev/zero | tr '\0' x
+    printf '\n'
+  } >>"$conf"
+  size=$(stat -c %s "$conf")
+  big_kb=$(/usr/bin/time -f %M "$copy" enter G 2>&1 >/dev/null | tail -n 1)
+  [ $(((big_kb - small_kb) * 1024)) -lt $((4 * size)) ] ||
+    fail "a change of a $size-byte file took $((big_kb - small_kb)) kB more than one of a small file"
+  [ "$(names)" = "A B C D E F G " ] || fail "the big file's change: $(names)"
+  echo "a change of a $((size / 1000000)) MB file: $(((big_kb - small_kb) / 1000)) MB more than of a small one"
+fi
+
+# A file system mounted read-only is said as such (root, to mount one).
+if [ -n "$root" ]; then
+  use readonly-mount
+  folder=$(dirname "$conf")
+  if mount --bind "$folder" "$folder" && mounted+=("$folder") &&
+    mount -o remount,bind,ro "$folder"; then
+    said=$("$copy" enter X)
+    umount "$folder"
+    unset 'mounted[-1]'
+    [ "$said" = "refused: Cannot write the settings file $conf: its file system is mounted read-only." ] ||
+      fail "a read-only mount: said '$said'"
+    untouched readonly-mount
+    echo "a read-only mount: refused and said as such"
+  else
+    echo "SKIP: no read-only mount could be made here"
+  fi
+fi
 
 # 8. A relative XDG_CONFIG_HOME is ignored.
 mkdir -p relhome
