@@ -13,25 +13,28 @@
 #include "ui/translators.h"
 
 int main(int argc, char* argv[]) {
-  morvane::FontConfigWarmUp fontConfig;
+  morvane::StartFontConfigWarmUp();
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
+  morvane::WarmUpFontDatabase();
   QApplication::setOrganizationName(morvane::kOrganization);
   QApplication::setApplicationName(morvane::kApplication);
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
   morvane::InstallBoardAccessibility();
-  morvane::AccessibilitySwitch accessibilitySwitch;
-  fontConfig.Wait();
   try {
     morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);
     form.show();
+    // Its calls on the session bus wait until the window is on its way to the screen.
+    morvane::AccessibilitySwitch accessibilitySwitch;
     return app.exec();
   } catch (const std::exception& error) {
     sessionSignals.Listen();
+    morvane::WaitForFontConfig();
     morvane::InstallGameIcon(nullptr);
+    morvane::AccessibilitySwitch accessibilitySwitch;
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }

@@ -11,11 +11,6 @@ namespace morvane {
 
 namespace {
 
-std::array<QCursor, crJump + 1>& Table() {
-  static std::array<QCursor, crJump + 1> table;
-  return table;
-}
-
 // A two-colour picture may load as a 1-bit pixmap, which QCursor would take for a bitmap mask.
 QPixmap WithAlpha(const QPixmap& picture) {
   QPixmap full = QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_ARGB32));
@@ -23,17 +18,28 @@ QPixmap WithAlpha(const QPixmap& picture) {
   return full;
 }
 
-}  // namespace
+using CursorTable = std::array<QCursor, crJump + 1>;
 
-void LoadBoardCursors() {
+CursorTable LoadedTable() {
   static_assert(kCursorHotSpots.size() == crJump - crPoint + 1);
+  CursorTable table;
   for (int index = crPoint; index <= crJump; ++index) {
     // Hot spots are in logical pixels, so the @2x pictures need no other numbers.
     const CursorHotSpot& spot = kCursorHotSpots[index - crPoint];
     const QString resource = ":/cursors/" + QString::fromLatin1(spot.name) + ".png";
-    Table()[index] = QCursor(WithAlpha(LoadPicture(resource)), spot.x, spot.y);
+    table[index] = QCursor(WithAlpha(LoadPicture(resource)), spot.x, spot.y);
   }
+  return table;
 }
+
+// Loaded when the pointer first needs one of the board's cursors, which is after the window is on
+// the screen.
+const CursorTable& Table() {
+  static const CursorTable table = LoadedTable();
+  return table;
+}
+
+}  // namespace
 
 QCursor CursorAt(int index) {
   if (index == crHourGlass) return QCursor(Qt::WaitCursor);

@@ -12,10 +12,8 @@ constexpr int crPlus = 6;
 constexpr int crStop = 7;
 constexpr int crJump = 8;
 
-// Loads the four board cursors from the resources into entries crPoint to crJump.
-void LoadBoardCursors();
-
-// The cursor at `index`; an entry never loaded gives the arrow.
+// The cursor at `index`: crPoint to crJump are the board's own, loaded from the resources by the
+// first call that asks for one; an index without an entry gives the arrow.
 QCursor CursorAt(int index);
 
 }  // namespace morvane

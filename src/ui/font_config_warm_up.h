@@ -1,26 +1,19 @@
-// fontconfig reads its whole configuration and its caches the first time text is measured: a good
-// part of the time to the first window. Started first thing, a thread of its own does that while
-// the application connects to the display.
+// The first text measured waits for fontconfig to read its whole configuration and its caches and
+// for Qt to list the fonts: a good part of the time to the first window. A thread of its own does
+// both while the application connects to the display and makes the window's controls.
 #pragma once
-
-#include <thread>
 
 namespace morvane {
 
-class FontConfigWarmUp {
- public:
-  FontConfigWarmUp();
-  ~FontConfigWarmUp();
+// Starts the thread on fontconfig's configuration. Called once, by main, first thing.
+void StartFontConfigWarmUp();
 
-  FontConfigWarmUp(const FontConfigWarmUp&) = delete;
-  FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+// The application object exists: the thread goes on to Qt's list of fonts.
+void WarmUpFontDatabase();
 
-  // Waits for the configuration. Called before anything measures or draws text, so that Qt never
-  // uses fontconfig while the thread does.
-  void Wait();
-
- private:
-  std::thread thread_;
-};
+// Waits for the thread, where one was started; without WarmUpFontDatabase it stops after the
+// configuration. Called on the GUI thread before anything measures or draws text, which would
+// otherwise do the same work again meanwhile.
+void WaitForFontConfig();
 
 }  // namespace morvane

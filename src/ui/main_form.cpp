@@ -10,7 +10,7 @@
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_view.h"
-#include "cursor_table.h"
+#include "font_config_warm_up.h"
 #include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
@@ -31,6 +31,7 @@ static void InitResources() {
 namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
+  SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
@@ -83,12 +84,9 @@ void TFormMain::SetUpWindow() {
                  Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Pixel sizes, as the layout is in pixels; the family falls back where it is not installed.
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
-  QFont title = font;
+  // The first text measured.
+  WaitForFontConfig();
+  QFont title = font();
   title.setPixelSize(24);
   title.setBold(true);
   title.setItalic(true);
@@ -100,6 +98,16 @@ void TFormMain::SetUpWindow() {
   for (QWidget* control : ui_->ClientArea->findChildren<QWidget*>())
     control->setAttribute(Qt::WA_NoMousePropagation);
   adjustSize();
+}
+
+// Pixel sizes, as the layout is in pixels; the family falls back where it is not installed. Set
+// before the controls are made, they are made with it: set after, every control would be told of
+// the change and measure itself again.
+void TFormMain::SetWindowFont() {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
 }
 
 // A translated side name wider than its label widens it, and both scores move right by what the
@@ -139,9 +147,10 @@ void TFormMain::ConnectMenu() {
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
 }
 
+// The pictures are read from them when first needed: the cursors when the pointer needs one, the
+// icon once the window is shown.
 void TFormMain::LoadResources() {
   InitResources();
-  LoadBoardCursors();
 }
 
 // What the turn sequence changed goes to the drawing, what assistive technology is told and the

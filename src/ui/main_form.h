@@ -60,6 +60,7 @@ class TFormMain : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void SetWindowFont();
   void SetUpWindow();
   void FitSideNames();
   void ConnectMenu();

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "game/game_state.h"
+#include "ui/animation.h"
 #include "ui/main_form.h"
 
 namespace morvane::stress {
@@ -33,7 +34,7 @@ QString Label(TFormMain& form, const char* name) {
 }  // namespace
 
 bool MoveFinished(TFormMain& form) {
-  return form.State().AnimStep == 0 && !form.Timer().isActive();
+  return form.State().AnimStep == kAnimIdle && !form.Timer().isActive();
 }
 
 QString CheckInvariants(TFormMain& form) {

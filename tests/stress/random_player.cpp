@@ -8,6 +8,7 @@
 
 #include "game/rules.h"
 #include "invariants.h"
+#include "ui/animation.h"
 #include "ui/main_form.h"
 
 namespace morvane::stress {
@@ -64,7 +65,7 @@ bool RandomPlayer::Start() {
 
 bool RandomPlayer::Live() const {
   const GameState& s = form_->State();
-  return s.AnimStep == 0 && (s.Turn == kRed || form_->TwoPlayers());
+  return s.AnimStep == kAnimIdle && (s.Turn == kRed || form_->TwoPlayers());
 }
 
 QPoint RandomPlayer::RandomPoint() {
@@ -211,7 +212,8 @@ QString RandomPlayer::PlayLegalMove() {
       return QString("a click on cell %1 did not select it").arg(move.from);
   }
   click(move.to, Qt::LeftButton);
-  if (s.Board[move.to] != mover || s.Turn == mover || s.AnimStep == 0 || !form_->Timer().isActive())
+  if (s.Board[move.to] != mover || s.Turn == mover || s.AnimStep == kAnimIdle ||
+      !form_->Timer().isActive())
     return QString("the legal move %1 -> %2 was not put down").arg(move.from).arg(move.to);
   return {};
 }

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The game as a screen reader meets it: a D-Bus session with the accessibility bus, the real
-# program under Xvfb, and an AT-SPI client that plays with keys alone and reads the board back.
+# program under Xvfb, and an AT-SPI client that plays and reads the board back, then ends the game
+# with Ctrl+X. The client is atspi_board.py, which plays with keys alone, unless another one is
+# given with its arguments.
 . "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
+client=("${@:2}")
+[ ${#client[@]} -gt 0 ] || client=("$here/atspi_board.py")
 if [ -z "${ATSPI_INSIDE:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
   # No reader's settings may leak in, and nothing may wait on a terminal.
   ATSPI_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
-    timeout -k 5 100 xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- "$0" "$game" </dev/null
+    timeout -k 5 160 xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- "$0" "$@" </dev/null
   exit $?
 fi
 
@@ -37,7 +41,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' | hea
 xdotool windowfocus --sync "$window"
 
 status=0
-timeout -k 5 80 /usr/bin/python3 "$here/atspi_board.py" || status=$?
+timeout -k 5 140 /usr/bin/python3 "${client[@]}" || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 
 for _ in $(seq 1 100); do

@@ -153,8 +153,8 @@ class PointerInputTest : public QObject, WindowFixture {
   void PlacingAClone_data() {
     QTest::addColumn<bool>("quick");
     QTest::addColumn<int>("animStep");
-    QTest::newRow("animated") << false << 3;
-    QTest::newRow("quick play") << true << 9;
+    QTest::newRow("animated") << false << int(kAnimMovePlaced);
+    QTest::newRow("quick play") << true << int(kAnimCapturesDue);
   }
   void PlacingAClone() {
     QFETCH(bool, quick);
