@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
+#include <utility>
 
 namespace morvane {
 
 namespace {
+
+constexpr int kReaderCatchUp = 1000;  // ms
 
 QAccessibleInterface* MakeNewsInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(NewsItem::staticMetaObject.className()) && object &&
@@ -29,6 +33,7 @@ void InstallNewsAccessibility() {
 // whose text the item's name already holds.
 SpokenNews::SpokenNews(QWidget* window) {
   InstallNewsAccessibility();
+  QAccessible::installActivationObserver(this);
   for (int i = 0; i < kItems; ++i) {
     QWidget* item = new NewsItem(window);
     item->setObjectName("News");
@@ -44,14 +49,32 @@ SpokenNews::SpokenNews(QWidget* window) {
   }
 }
 
+SpokenNews::~SpokenNews() {
+  QAccessible::removeActivationObserver(this);
+}
+
 // Showing the item is what a reader hears; one shown before the window is, it hears once the
 // window shows.
 void SpokenNews::Say(const QString& text) {
   QWidget* item = items_[next_];
   texts_[next_]->setText(text);
+  unheard_ = QAccessible::isActive() ? -1 : next_;
   next_ = (next_ + 1) % kItems;
   item->hide();
   item->show();
+}
+
+// A reader switched on after the start (or as the window shows, on a reader's desktop) has
+// missed the first game's news, or the last move's.
+void SpokenNews::accessibilityActiveChanged(bool active) {
+  if (!active || unheard_ < 0) return;
+  QWidget* item = items_[std::exchange(unheard_, -1)];
+  // Once the reader has taken in the program that just came onto its bus.
+  QTimer::singleShot(kReaderCatchUp, item, [item] {
+    if (!item->isVisible()) return;
+    item->hide();
+    item->show();
+  });
 }
 
 }  // namespace morvane

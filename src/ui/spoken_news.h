@@ -4,6 +4,7 @@
 // a name that changes elsewhere than on the focused object it keeps quiet about.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -20,10 +21,11 @@ class NewsItem : public QWidget {
   using QWidget::QWidget;
 };
 
-class SpokenNews {
+class SpokenNews : private QAccessible::ActivationObserver {
  public:
   // The news items are children of `window`, of no size, seen by assistive technology alone.
   explicit SpokenNews(QWidget* window);
+  ~SpokenNews() override;
 
   // Shows `text` as a new notification.
   void Say(const QString& text);
@@ -35,6 +37,10 @@ class SpokenNews {
   std::array<QWidget*, kItems> items_{};
   std::array<QLabel*, kItems> texts_{};
   int next_ = 0;
+  // The last news, shown while no reader listened: a reader that comes hears it once.
+  int unheard_ = -1;
+
+  void accessibilityActiveChanged(bool active) override;
 };
 
 }  // namespace morvane

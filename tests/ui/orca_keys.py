@@ -73,7 +73,8 @@ def main():
     wait_for('Morvane on the accessibility bus', game)
     subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
     player.speech.heard('the window', r'Morvane frame')
-    time.sleep(QUIET)
+    Speech().heard('the first game\'s news', r'New game\. Red to move\.')
+    time.sleep(2 * QUIET)
 
     # The start: the first game's news once, no empty notification, the board and its cell.
     start = lines()

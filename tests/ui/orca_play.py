@@ -265,9 +265,19 @@ def main():
     if 'Anonymou' in speech.text()[speech.mark - len(title.group(0)) - 200:speech.mark]:
         fail('the name was read before the dialog\'s title: ' + speech.text()[-400:])
     speech.heard('the name field', r'Enter your name: text\. Anonymous?')
-    subprocess.run(['xdotool', 'type', '--delay', '80', NAME], check=True)
     field = wait_for('the name field', lambda: find(app, lambda a: a.getRoleName() == 'text'))
-    wait_for('the name typed', lambda: field.queryText().getText(0, -1) == NAME)
+    # xdotool types a letter outside the keyboard's layout by remapping a key, which a loaded
+    # machine may not have taken in yet: what the field holds is read back, and typed again.
+    for attempt in range(3):
+        if attempt:
+            print('the name field held %r; typed again' % field.queryText().getText(0, -1))
+            key('ctrl+a')
+        subprocess.run(['xdotool', 'type', '--delay', '80', NAME], check=True)
+        time.sleep(1)
+        if field.queryText().getText(0, -1) == NAME:
+            break
+    else:
+        fail('the name field holds %r, not %r' % (field.queryText().getText(0, -1), NAME))
     key('Return')
     speech.heard('the champions dialog', r'Champions')
     grid = wait_for('champions table', lambda: find(app, lambda a: a.getRoleName() == 'table'
