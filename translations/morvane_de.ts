@@ -101,6 +101,36 @@
         <source>unselected</source>
         <translation>nicht ausgewählt</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Stufe %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Zwei Spieler.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 aktiviert.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>Der Computer zieht: Warten Sie seinen Zug ab.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Ein Zug wird gezeigt: Warten Sie sein Ende ab.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -191,7 +221,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anonym</translation>
     </message>
     <message>
@@ -250,6 +280,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Der Name Morvane in goldenen Buchstaben auf Grün, darunter eine Reihe Steine: drei blaue, einer, der sich umdreht, drei rote.</translation>
     </message>
 </context>
 <context>

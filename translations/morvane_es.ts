@@ -101,6 +101,36 @@
         <source>unselected</source>
         <translation>sin seleccionar</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Nivel %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Dos jugadores.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 marcado.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 sin marcar.</translation>
+    </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>El ordenador está moviendo: espera su jugada.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Se está mostrando una jugada: espera a que termine.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -191,7 +221,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anónimo</translation>
     </message>
     <message>
@@ -250,6 +280,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>No se puede escribir el archivo de ajustes %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>El nombre Morvane en letras doradas sobre verde, encima de una fila de fichas: tres azules, una que se da la vuelta, tres rojas.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,36 @@
         <source>unselected</source>
         <translation>désélectionné</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Niveau %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Deux joueurs.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 coché.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1 non coché.</translation>
+    </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>L’ordinateur joue : attendez son coup.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Un coup est en cours d’affichage : attendez sa fin.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -191,7 +221,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
         <translation>Anonyme</translation>
     </message>
     <message>
@@ -250,6 +280,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Impossible d’écrire le fichier de réglages %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Le nom Morvane en lettres d’or sur fond vert, au-dessus d’une rangée de pions : trois bleus, un qui se retourne, trois rouges.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,36 @@
         <source>unselected</source>
         <translation>выбор снят</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Level %1.</source>
+        <translation>Уровень %1.</translation>
+    </message>
+    <message>
+        <source>Two players.</source>
+        <translation>Два игрока.</translation>
+    </message>
+    <message>
+        <source>%1 checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1: включено.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <comment>a menu item chosen</comment>
+        <translation>%1: выключено.</translation>
+    </message>
+    <message>
+        <source>The computer is moving: wait for its move.</source>
+        <translation>Компьютер ходит: дождитесь его хода.</translation>
+    </message>
+    <message>
+        <source>A move is being shown: wait for its end.</source>
+        <translation>Показывается ход: дождитесь его окончания.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -193,8 +223,8 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <extracomment>The name offered for the champions table, which keeps Latin-1 letters only: any other letter is stored as a question mark.</extracomment>
-        <translation>Anonymous</translation>
+        <extracomment>The name offered for the champions table, which keeps up to 24 bytes of a name in UTF-8.</extracomment>
+        <translation>Аноним</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -252,6 +282,17 @@
     <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TAboutBox</name>
+    <message>
+        <source>Morvane</source>
+        <translation>Morvane</translation>
+    </message>
+    <message>
+        <source>The name Morvane in gold letters on green, over a row of pieces: three blue, one turning over, three red.</source>
+        <translation>Название Morvane золотыми буквами на зелёном, под ним ряд фишек: три синие, одна переворачивается, три красные.</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@ void TFChampions::FillGrid() {
   QTableWidget& grid = *ui_->StringGrid;
   int row = 1;
   for (const ChampionRecord& record : WalkRecords(*table)) {
-    grid.setItem(row, 1, Cell(QString::fromLatin1(record.name)));
+    grid.setItem(row, 1, Cell(QString::fromStdU32String(NameText(record.name))));
     grid.setItem(row, 2, Cell(QString::number(record.result.red)));
     grid.setItem(row, 3, Cell(QString::number(record.result.blue)));
     grid.setItem(row, 4, Cell(QString::number(record.result.level)));

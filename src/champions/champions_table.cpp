@@ -1,6 +1,7 @@
 #include "champions_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace morvane {
 
@@ -8,6 +9,56 @@ namespace {
 
 constexpr std::size_t kCountBytes = 3;  // red, blue, level
 constexpr std::size_t kMaxRecords = kMaxChampions;
+
+bool IsCharacter(char32_t c) {
+  return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+// Something that is no character is stored as '?', as the zero character is: it would end the name.
+std::string Utf8Of(char32_t c) {
+  if (c == 0 || !IsCharacter(c)) c = U'?';
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  static constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  std::string bytes(1, static_cast<char>(kLead[tail] | (c >> (6 * tail))));
+  for (int i = tail - 1; i >= 0; --i)
+    bytes.push_back(static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F)));
+  return bytes;
+}
+
+// Well-formed UTF-8 only: no overlong form, no surrogate, nothing beyond U+10FFFF.
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
+  std::u32string text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    // The lead byte's payload bits, its continuation bytes and the least value they may carry.
+    struct Lead {
+      unsigned char first, last, mask;
+      int tail;
+      char32_t least;
+    };
+    static constexpr Lead kLeads[] = {{0x00, 0x7F, 0x7F, 0, 0},
+                                      {0xC2, 0xDF, 0x1F, 1, 0x80},
+                                      {0xE0, 0xEF, 0x0F, 2, 0x800},
+                                      {0xF0, 0xF4, 0x07, 3, 0x10000}};
+    const auto* kind = std::find_if(std::begin(kLeads), std::end(kLeads), [lead](const Lead& l) {
+      return lead >= l.first && lead <= l.last;
+    });
+    if (kind == std::end(kLeads)) return std::nullopt;
+    const int tail = kind->tail;
+    char32_t c = lead & kind->mask;
+    if (bytes.size() - i <= static_cast<std::size_t>(tail)) return std::nullopt;
+    for (int k = 1; k <= tail; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (c < kind->least || !IsCharacter(c)) return std::nullopt;
+    text.push_back(c);
+    i += static_cast<std::size_t>(tail) + 1;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -84,10 +135,25 @@ void Unscramble(std::span<std::uint8_t> bytes) {
 
 std::string NameBytes(std::u32string_view name) {
   std::string bytes;
-  for (char32_t c : name.substr(0, kMaxNameLength)) {
-    bytes.push_back(c == 0 || c > 0xFF ? '?' : static_cast<char>(c));
+  for (char32_t c : name) {
+    const std::string one = Utf8Of(c);
+    if (bytes.size() + one.size() > static_cast<std::size_t>(kMaxNameLength)) break;
+    bytes += one;
   }
   return bytes;
+}
+
+bool NameFits(std::u32string_view name) {
+  std::size_t size = 0;
+  for (char32_t c : name) size += Utf8Of(c).size();
+  return size <= static_cast<std::size_t>(kMaxNameLength);
+}
+
+std::u32string NameText(std::string_view bytes) {
+  if (auto text = DecodeUtf8(bytes)) return *std::move(text);
+  std::u32string latin1;
+  for (char byte : bytes) latin1.push_back(static_cast<unsigned char>(byte));
+  return latin1;
 }
 
 }  // namespace morvane

@@ -25,7 +25,7 @@ namespace morvane {
 inline constexpr std::uint8_t kScrambleKey = 0x6D;
 
 inline constexpr int kMaxChampions = 10;
-inline constexpr int kMaxNameLength = 24;
+inline constexpr int kMaxNameLength = 24;  // bytes
 
 using TableBytes = std::vector<std::uint8_t>;
 
@@ -39,7 +39,7 @@ struct TRecordInfo {
 };
 
 struct ChampionRecord {
-  std::string name;  // one byte per character (Latin-1), never a zero byte
+  std::string name;  // UTF-8, or Latin-1 as older tables hold it (see NameText); never a zero byte
   TRecordInfo result;
 
   bool operator==(const ChampionRecord&) const = default;
@@ -67,8 +67,17 @@ TableBytes EncodeRecords(std::span<const ChampionRecord> records);
 void Scramble(std::span<std::uint8_t> bytes);
 void Unscramble(std::span<std::uint8_t> bytes);
 
-// A name as the table stores it, from its Unicode code points: at most 24 characters, each one
-// Latin-1 byte; anything one byte cannot hold, and the zero character, becomes '?'.
+// A name as the table stores it, from its Unicode code points: UTF-8, as many whole characters as
+// fit in 24 bytes; the zero character, and what is no character (a surrogate, beyond U+10FFFF),
+// becomes '?'.
 std::string NameBytes(std::u32string_view name);
+// Whether NameBytes keeps the whole name.
+bool NameFits(std::u32string_view name);
+
+// A stored name as characters. Tables written before names were UTF-8 hold one Latin-1 byte per
+// character: bytes that are not well-formed UTF-8 are read that way, as they always were. An old
+// name reads otherwise only when every byte above 0x7F in it happens to form a UTF-8 sequence
+// (an accented capital followed by a sign such as "\xc3\xa9"), which no real name does.
+std::u32string NameText(std::string_view bytes);
 
 }  // namespace morvane

@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "champions/champions_storage.h"
 #include "champions/dialog_placement.h"
+#include "champions/name_validator.h"
 #include "champions/prompter.h"
 #include "champions/store_problem.h"
 #include "ui_record_box.h"
@@ -46,16 +47,12 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
       info_(info) {
   ui_->setupUi(this);
   FitLabelBefore(*ui_->Label1, *ui_->EditName);
-  // What one Latin-1 byte of the table cannot hold is refused as it is typed, so that the name
-  // kept is the name typed.
-  ui_->EditName->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[\\x{1}-\\x{ff}]*")), ui_->EditName));
+  ui_->EditName->setValidator(new NameValidator(ui_->EditName));
   connect(ui_->EditName, &QLineEdit::textChanged, this, &TRecordBox::EditNameChange);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &TRecordBox::OKBtnClick);
   connect(ui_->CanselBtn, &QPushButton::clicked, this, &QDialog::reject);
   EditNameChange();
-  // Offered selected, so that typing a name replaces it.
-  ui_->EditName->selectAll();
+  ui_->EditName->installEventFilter(this);
 
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen) {
@@ -64,6 +61,22 @@ TRecordBox::TRecordBox(SettingsStore& store, const TRecordInfo& info, QWidget* p
 }
 
 TRecordBox::~TRecordBox() = default;
+
+// The name is offered selected, so that typing a name replaces it. Selected once the field has
+// the focus, not before: a reader that heard of the selection first would speak the name before
+// the dialog's title, or twice.
+bool TRecordBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->EditName && event->type() == QEvent::FocusIn && !nameOffered_) {
+    nameOffered_ = true;
+    // After the focus is told: a reader then finds the name selected as it reads the field. Not
+    // once the player has begun to type.
+    QLineEdit* edit = ui_->EditName;
+    QTimer::singleShot(0, edit, [edit, offered = edit->text()] {
+      if (!edit->isModified() && edit->text() == offered) edit->selectAll();
+    });
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void TRecordBox::keyPressEvent(QKeyEvent* event) {
   // The name is only given up through Cancel or the close box.

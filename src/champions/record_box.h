@@ -26,6 +26,7 @@ class TRecordBox : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void EditNameChange();
@@ -34,6 +35,7 @@ class TRecordBox : public QDialog {
   std::unique_ptr<Ui::TRecordBox> ui_;
   SettingsStore& store_;
   TRecordInfo info_;
+  bool nameOffered_ = false;
 };
 
 }  // namespace morvane

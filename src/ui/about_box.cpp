@@ -18,6 +18,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
   const QWidget* main = owner->window();
   move(CentredOver(main->frameGeometry(), OuterSize(*this, main)));
   LogoBitmap = LoadPicture(":/logo.png");
+  // The picture is all the box shows: a reader gets it in words.
+  ui_->Bevel1->setAccessibleName(tr("Morvane"));
+  ui_->Bevel1->setAccessibleDescription(
+      tr("The name Morvane in gold letters on green, over a row of pieces: three blue, one "
+         "turning over, three red."));
+  setAccessibleDescription(ui_->Bevel1->accessibleDescription());
 }
 
 TAboutBox::~TAboutBox() = default;

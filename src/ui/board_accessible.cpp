@@ -29,7 +29,8 @@ void InstallBoardAccessibility() {
   QAccessible::installFactory(MakeBoardInterface);
 }
 
-BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {}
+BoardAccessible::BoardAccessible(BoardView* board)
+    : QAccessibleWidget(board, QAccessible::Grouping) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : cellIds_)

@@ -1,5 +1,7 @@
-// The board to assistive technology: a table of 7 x 7 cells, each named by its coordinate and
-// content and described by what a click there would do.
+// The board to assistive technology: a group of 7 x 7 cells that offers the table interface, each
+// cell named by its coordinate and content, described by what a click there would do and placed
+// by its row and column. The group is not a table by role: Orca reads a whole row of a table each
+// time the focus goes up or down, where a player wants the one cell the cursor went to.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -24,7 +26,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 
   BoardView* Board() const;
 
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
   int childCount() const override { return kCells; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;

@@ -4,6 +4,7 @@
 
 #include "board_texts.h"
 #include "board_view.h"
+#include "game/rules.h"
 #include "spoken_news.h"
 
 namespace morvane {
@@ -57,15 +58,39 @@ void BoardAnnouncements::Announce(const QString& description) {
 }
 
 void BoardAnnouncements::AnnounceMove(bool answerDue) {
+  if (const std::optional<MoveSummary> move = SummarizeMove(announced_, state_.Board)) {
+    if (newerMove_ && newerMove_->mover != move->mover) olderMove_ = newerMove_;
+    newerMove_ = move;
+  }
   const MoveNews news = NewsOfMove(announced_, state_.Board, state_.Turn, answerDue);
   Announce(news.description);
   news_.Say(news.spoken);
 }
 
 void BoardAnnouncements::AnnounceNewGame() {
+  olderMove_.reset();
+  newerMove_.reset();
   const QString text = BoardTexts::NewGame(state_.Turn);
   Announce(text);
   news_.Say(text);
+}
+
+void BoardAnnouncements::AnnounceState(std::optional<int> level) {
+  const PieceCounts counts = CountPieces(state_.Board);
+  std::optional<std::uint8_t> turn;
+  if (SideCanMove(state_.Board, state_.Turn)) turn = state_.Turn;
+  news_.Say(BoardTexts::State(olderMove_, newerMove_, turn, counts.red, counts.blue, level));
+}
+
+void BoardAnnouncements::AnnouncePointerSelection(int before) {
+  const int now = state_.Selected;
+  if (now == before) return;
+  news_.Say(now == kNoCell ? BoardTexts::Unselected()
+                           : BoardTexts::Cell(now, state_.Board[now], true));
+}
+
+void BoardAnnouncements::AnnounceWait(bool computerToMove) {
+  news_.Say(computerToMove ? BoardTexts::WaitForComputer() : BoardTexts::WaitForMove());
 }
 
 void BoardAnnouncements::AnnounceUnselected() {

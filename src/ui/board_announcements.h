@@ -1,12 +1,15 @@
 // What assistive technology is told of the board: the cells whose content changed, the board's
 // new description after a move or a new game and the news a screen reader speaks of them, a cell
-// selected or no longer selected, and the keyboard cursor's cell taking the focus.
+// selected or no longer selected, the keyboard cursor's cell taking the focus, and the game's
+// state when the player asks for it.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "game/game_state.h"
+#include "game/move_summary.h"
 
 namespace morvane {
 
@@ -25,10 +28,18 @@ class BoardAnnouncements : public QObject {
   void AnnounceNewGame();
   // Escape dropped the selection: a reader hears it, as it hears a piece selected.
   void AnnounceUnselected();
+  // The pointer selected a piece or dropped the selection (`before` was selected): a reader, whose
+  // focus is on the keyboard cursor's cell, hears nothing of it otherwise.
+  void AnnouncePointerSelection(int before);
+  // A key that cannot act while the computer moves, or while a move is shown.
+  void AnnounceWait(bool computerToMove);
   // A cell selected or no longer selected since the last call.
   void AnnounceSelection();
   // The keyboard cursor's cell, while the board has the focus.
   void AnnounceFocus();
+  // Each side's last move, whose turn it is, the score and the level (nothing with two players):
+  // all a player who missed the news needs, spoken at once.
+  void AnnounceState(std::optional<int> level);
 
  private:
   BoardView& board_;
@@ -36,6 +47,9 @@ class BoardAnnouncements : public QObject {
   SpokenNews& news_;
   BoardCells announced_{};  // what assistive technology was last told
   int announcedSelection_ = kNoCell;
+  // The last move of each side since the new game, the older first.
+  std::optional<MoveSummary> olderMove_;
+  std::optional<MoveSummary> newerMove_;
 };
 
 }  // namespace morvane

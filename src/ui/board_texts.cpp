@@ -1,5 +1,7 @@
 #include "board_texts.h"
 
+#include <QStringList>
+
 #include "game/game_state.h"
 #include "game/rules.h"
 
@@ -86,8 +88,35 @@ QString BoardTexts::Unselected() {
   return tr("unselected");
 }
 
+QString BoardTexts::WaitForComputer() {
+  return tr("The computer is moving: wait for its move.");
+}
+
+QString BoardTexts::WaitForMove() {
+  return tr("A move is being shown: wait for its end.");
+}
+
 QString BoardTexts::Score(std::uint8_t side, int count) {
   return tr("%1: %2", "a side and its pieces").arg(Side(side)).arg(count);
+}
+
+QString BoardTexts::State(const std::optional<MoveSummary>& older,
+                          const std::optional<MoveSummary>& newer,
+                          std::optional<std::uint8_t> turn, int red, int blue,
+                          std::optional<int> level) {
+  QStringList parts;
+  for (const std::optional<MoveSummary>& move : {older, newer})
+    if (move) parts << Move(*move);
+  if (parts.isEmpty()) parts << tr("New game.");
+  parts << (turn ? tr("%1 to move.").arg(Side(*turn)) : tr("Game over."));
+  parts << Scores(red, blue);
+  parts << (level ? tr("Level %1.").arg(*level + 1) : tr("Two players."));
+  return parts.join(' ');
+}
+
+QString BoardTexts::Checked(const QString& item, bool checked) {
+  return checked ? tr("%1 checked.", "a menu item chosen").arg(item)
+                 : tr("%1 not checked.", "a menu item chosen").arg(item);
 }
 
 MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint8_t turn,

@@ -34,13 +34,25 @@ class BoardTexts {
   static QString Move(const MoveSummary& move);
   // What the selection's end is spoken as.
   static QString Unselected();
+  // Why a key does nothing now.
+  static QString WaitForComputer();
+  static QString WaitForMove();
   // "Red: 2", for the score labels.
   static QString Score(std::uint8_t side, int count);
+  // The game's state asked for: each side's last move, the older first ("New game." before any),
+  // whose turn it is or that the game is over, the score, and the level (0 to 6) or that two
+  // people play: "Red cloned to b1. Blue jumped from e2 to c3 and turned 3 pieces. Red to move.
+  // Red 3, Blue 4. Level 1."
+  static QString State(const std::optional<MoveSummary>& older,
+                       const std::optional<MoveSummary>& newer, std::optional<std::uint8_t> turn,
+                       int red, int blue, std::optional<int> level);
+  // "Quick play (no animated) checked.", for a checkable menu item chosen.
+  static QString Checked(const QString& item, bool checked);
 };
 
 // What a finished move tells: the board's description, and the news a screen reader speaks.
 // While the computer's answer is due the news is the move alone: the answer follows within a
-// second or two, and a reader cuts off what it was saying for it.
+// second or two with whose turn it is and the score, and a reader speaks it next.
 struct MoveNews {
   QString description;
   QString spoken;

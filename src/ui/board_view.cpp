@@ -127,6 +127,9 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       emit EscapePressed();
       break;
+    case Qt::Key_S:
+      emit StatePressed();
+      break;
     default:
       MouseArea::keyPressEvent(event);
   }

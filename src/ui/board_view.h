@@ -39,6 +39,8 @@ class BoardView : public MouseArea {
   void ArrowPressed(int rows, int cols);
   void ActivatePressed();
   void EscapePressed();
+  // S: the game's state is asked for.
+  void StatePressed();
   // The keyboard cursor went to another cell.
   void KeyCellMoved();
   void FocusEntered();

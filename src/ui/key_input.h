@@ -18,6 +18,8 @@ class KeyInput {
   void KeyArrow(int rows, int cols);
 
  private:
+  bool SaidWhyNot();
+
   TurnSequence& turns_;
   BoardView& board_;
   BoardAnnouncements& announcements_;

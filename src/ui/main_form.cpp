@@ -14,6 +14,8 @@
 #include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
+#include "menu_focus.h"
+#include "menu_news.h"
 #include "mouse_area.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
@@ -32,6 +34,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
+  // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
+  SayCheckedItems(*ui_->MainMenu1, *news_);
   turns_ =
       std::make_unique<TurnSequence>(PlayOptions(*ui_->M2Players, *ui_->MQuickPlay), *this, store_);
   SetUpWindow();
@@ -186,13 +190,22 @@ void TFormMain::ConnectBoard() {
             });
     connect(area, &MouseArea::MouseReleased, this,
             [this, pointer](Qt::MouseButton button, QPoint at) {
-              if (!closed_) pointer->FormMouseUp(button, at.x(), at.y());
+              if (closed_) return;
+              const int selected = turns_->State().Selected;
+              pointer->FormMouseUp(button, at.x(), at.y());
+              announcements_->AnnouncePointerSelection(selected);
             });
   }
   connect(&board, &BoardView::ArrowPressed, this,
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
   connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
+  // Whatever is going on: the state is what a player who missed the news needs.
+  connect(&board, &BoardView::StatePressed, this, [this] {
+    announcements_->AnnounceState(TwoPlayers() ? std::nullopt
+                                               : std::optional<int>(turns_->State().Level));
+  });
+  new MenuFocus(*ui_->MainMenu1, board);
   board.setFocus();
 }
 

@@ -2,10 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QTimer>
+#include <utility>
 
 namespace morvane {
 
 namespace {
+
+constexpr int kReaderCatchUp = 1000;  // ms
 
 QAccessibleInterface* MakeNewsInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(NewsItem::staticMetaObject.className()) && object &&
@@ -24,23 +29,52 @@ void InstallNewsAccessibility() {
 
 }  // namespace
 
+// The text is a label's, not the item's name: Orca keeps only labels for its history, and none
+// whose text the item's name already holds.
 SpokenNews::SpokenNews(QWidget* window) {
   InstallNewsAccessibility();
-  for (QWidget*& item : items_) {
-    item = new NewsItem(window);
+  QAccessible::installActivationObserver(this);
+  for (int i = 0; i < kItems; ++i) {
+    QWidget* item = new NewsItem(window);
     item->setObjectName("News");
     item->setGeometry(0, 0, 0, 0);
     item->setFocusPolicy(Qt::NoFocus);
     item->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Hidden until it has news: the window showing would show every item, and a reader would
+    // speak each, the empty ones too.
+    item->hide();
+    texts_[i] = new QLabel(item);
+    texts_[i]->setGeometry(0, 0, 0, 0);
+    items_[i] = item;
   }
 }
 
+SpokenNews::~SpokenNews() {
+  QAccessible::removeActivationObserver(this);
+}
+
+// Showing the item is what a reader hears; one shown before the window is, it hears once the
+// window shows.
 void SpokenNews::Say(const QString& text) {
   QWidget* item = items_[next_];
+  texts_[next_]->setText(text);
+  unheard_ = QAccessible::isActive() ? -1 : next_;
   next_ = (next_ + 1) % kItems;
-  item->setAccessibleName(text);
-  QAccessibleEvent shown(item, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  item->hide();
+  item->show();
+}
+
+// A reader switched on after the start (or as the window shows, on a reader's desktop) has
+// missed the first game's news, or the last move's.
+void SpokenNews::accessibilityActiveChanged(bool active) {
+  if (!active || unheard_ < 0) return;
+  QWidget* item = items_[std::exchange(unheard_, -1)];
+  // Once the reader has taken in the program that just came onto its bus.
+  QTimer::singleShot(kReaderCatchUp, item, [item] {
+    if (!item->isVisible()) return;
+    item->hide();
+    item->show();
+  });
 }
 
 }  // namespace morvane

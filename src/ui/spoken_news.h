@@ -1,11 +1,15 @@
-// What a screen reader speaks of itself when the game has news: a move done, a new game, the end.
-// Orca 43 speaks a notification that shows, wherever the focus is; a description or a name that
-// changes elsewhere than on the focused object it keeps quiet about.
+// What a screen reader speaks of itself when the game has news: a move done, a new game, the end,
+// the game's state asked for. Orca 43 speaks a notification that shows, wherever the focus is,
+// and keeps the text of the labels inside it for its "repeat last notification"; a description or
+// a name that changes elsewhere than on the focused object it keeps quiet about.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <array>
+
+class QLabel;
 
 namespace morvane {
 
@@ -17,10 +21,11 @@ class NewsItem : public QWidget {
   using QWidget::QWidget;
 };
 
-class SpokenNews {
+class SpokenNews : private QAccessible::ActivationObserver {
  public:
   // The news items are children of `window`, of no size, seen by assistive technology alone.
   explicit SpokenNews(QWidget* window);
+  ~SpokenNews() override;
 
   // Shows `text` as a new notification.
   void Say(const QString& text);
@@ -30,7 +35,12 @@ class SpokenNews {
   // used, so that news close together does not read the later text twice.
   static constexpr int kItems = 3;
   std::array<QWidget*, kItems> items_{};
+  std::array<QLabel*, kItems> texts_{};
   int next_ = 0;
+  // The last news, shown while no reader listened: a reader that comes hears it once.
+  int unheard_ = -1;
+
+  void accessibilityActiveChanged(bool active) override;
 };
 
 }  // namespace morvane

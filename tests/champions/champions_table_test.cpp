@@ -193,21 +193,97 @@ TEST(ChampionsTableRanking, DamagedTablesRankOnTheirWholeRecords) {
   EXPECT_EQ(WalkRecords(*next).front(), Rec("New", 49, 0, 7));
 }
 
-TEST(ChampionsTableNames, AreOneBytePerCharacter) {
+std::string Repeat(const std::string& bytes, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += bytes;
+  return all;
+}
+
+TEST(ChampionsTableNames, AreStoredAsUtf8InAtMost24Bytes) {
   const struct {
     std::u32string name;
     std::string bytes;
+    bool whole;  // NameFits
   } cases[] = {
-      {U"Anonymous", "Anonymous"},
-      {U"   ", "   "},
-      {U"Zo\u00eb \u00ff", "Zo\xeb \xff"},
-      {U"\u65e5\u672c", "??"},
-      {U"a\U0001F600b", "a?b"},
-      {std::u32string(U"x\0y", 3), "x?y"},
-      {std::u32string(30, U'n'), std::string(24, 'n')},
+      {U"Anonymous", "Anonymous", true},
+      {U"   ", "   ", true},
+      {U"Zo\u00eb \u00ff", "Zo\xc3\xab \xc3\xbf", true},
+      {U"\u041e\u043b\u044f", "\xd0\x9e\xd0\xbb\xd1\x8f", true},
+      {U"\u65e5\u672c", "\xe6\x97\xa5\xe6\x9c\xac", true},
+      {U"a\U0001F600b",
+       "a\xf0\x9f\x98\x80"
+       "b",
+       true},
+      {std::u32string(U"x\0y", 3), "x?y", true},
+      {std::u32string{U'a', char32_t{0xD800}, U'b', char32_t{0x110000}}, "a?b?", true},
+      {std::u32string(24, U'n'), std::string(24, 'n'), true},
+      {std::u32string(30, U'n'), std::string(24, 'n'), false},
+      // Only whole characters: 12 two-byte letters fill the 24 bytes, a 13th is left out, and
+      // after "a" only 11 fit.
+      {std::u32string(12, U'\u0436'), Repeat("\xd0\xb6", 12), true},
+      {std::u32string(13, U'\u0436'), Repeat("\xd0\xb6", 12), false},
+      {std::u32string(U"a").append(12, U'\u0436'), std::string("a").append(Repeat("\xd0\xb6", 11)),
+       false},
+      {std::u32string(7, U'\U0001F600'), Repeat("\xf0\x9f\x98\x80", 6), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NameBytes(c.name), c.bytes) << c.bytes;
+    EXPECT_EQ(NameBytes(c.name), c.bytes);
+    EXPECT_EQ(NameFits(c.name), c.whole) << c.bytes;
+  }
+}
+
+// Tables written before names were UTF-8 hold Latin-1 bytes: whatever is not well-formed UTF-8
+// reads one character per byte, as it always did.
+TEST(ChampionsTableNames, ReadAsUtf8OrAsTheirOldLatin1Bytes) {
+  const struct {
+    std::string bytes;
+    std::u32string text;
+  } cases[] = {
+      {"Anonymous", U"Anonymous"},
+      {"Zo\xc3\xab", U"Zo\u00eb"},
+      {"\xd0\x9e\xd0\xbb\xd1\x8f", U"\u041e\u043b\u044f"},
+      {"a\xf0\x9f\x98\x80", U"a\U0001F600"},
+      // Old names: a Latin-1 letter is a lone high byte.
+      {"Zo\xeb", U"Zo\u00eb"},
+      {"M\xfcller", U"M\u00fcller"},
+      {"\xff\xfe", U"\u00ff\u00fe"},
+      {"Jos\xe9", U"Jos\u00e9"},
+      // Not well-formed: cut short, overlong, a surrogate, beyond U+10FFFF, a stray continuation.
+      {"\xe6\x97", U"\u00e6\u0097"},
+      {"\xc0\xaf", U"\u00c0\u00af"},
+      {"\xe0\x80\xaf", U"\u00e0\u0080\u00af"},
+      {"\xed\xa0\x80", U"\u00ed\u00a0\u0080"},
+      {"\xf4\x90\x80\x80", U"\u00f4\u0090\u0080\u0080"},
+      {"a\x80z", U"a\u0080z"},
+      // One bad sequence anywhere makes the whole name Latin-1.
+      {"\xd0\x9e\xe9", U"\u00d0\u009e\u00e9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NameText(c.bytes), c.text) << c.bytes;
+}
+
+// Any name of real characters that fits comes back as typed, through the table's bytes.
+TEST(ChampionsTableNames, ComeBackAsTyped) {
+  SeededRandom random(20261221);
+  const char32_t ranges[][2] = {
+      {0x20, 0x7E}, {0xA0, 0xFF}, {0x400, 0x4FF}, {0x4E00, 0x9FFF}, {0x1F300, 0x1F64F}};
+  for (int round = 0; round < 5000; ++round) {
+    std::u32string name;
+    const int length = 1 + static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) {
+      const auto& range = ranges[random() % std::size(ranges)];
+      name.push_back(range[0] + static_cast<char32_t>(random() % (range[1] - range[0] + 1)));
+    }
+    const std::string bytes = NameBytes(name);
+    ASSERT_LE(bytes.size(), 24u);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(bytes.find('\0'), std::string::npos);
+    const std::u32string back = NameText(bytes);
+    ASSERT_EQ(back, name.substr(0, back.size()));
+    ASSERT_EQ(back.size() == name.size(), NameFits(name));
+    // A name cut short is cut where the next character no longer fits.
+    if (back.size() < name.size()) {
+      ASSERT_GT(bytes.size() + NameBytes(name.substr(back.size(), 1)).size(), 24u);
+    }
   }
 }
 

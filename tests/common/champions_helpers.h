@@ -39,7 +39,7 @@ inline QString Describe(const std::optional<std::vector<ChampionRecord>>& record
   QStringList parts;
   for (const auto& r : *records) {
     parts << QString("%1 %2/%3 L%4")
-                 .arg(QString::fromLatin1(r.name))
+                 .arg(QString::fromStdU32String(NameText(r.name)))
                  .arg(r.result.red)
                  .arg(r.result.blue)
                  .arg(r.result.level);

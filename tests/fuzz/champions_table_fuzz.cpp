@@ -50,11 +50,28 @@ bool Same(const std::vector<ChampionRecord>& records, const std::vector<ModelRec
   return true;
 }
 
-std::string ExpectedName(const std::u32string& typed) {
-  std::string name;
-  for (std::size_t i = 0; i < typed.size() && i < 24; ++i) {
-    const char32_t c = typed[i];
-    name.push_back(c >= 1 && c <= 0xFF ? static_cast<char>(c) : '?');
+// What the table keeps of a typed name: the UTF-8 of as many whole characters as fit in 24 bytes,
+// with '?' for the zero character and for what is no character.
+struct ExpectedName {
+  std::string bytes;
+  std::u32string text;
+};
+ExpectedName ExpectName(const std::u32string& typed) {
+  ExpectedName name;
+  for (char32_t c : typed) {
+    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = U'?';
+    const int size = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (name.bytes.size() + static_cast<std::size_t>(size) > 24) break;
+    if (size == 1) {
+      name.bytes.push_back(static_cast<char>(c));
+    } else {
+      // The lead byte: as many high bits set as the sequence has bytes, then the top bits of c.
+      const unsigned lead = (0xFF00u >> size) & 0xFFu;
+      name.bytes.push_back(static_cast<char>(lead | (c >> (6 * (size - 1)))));
+      for (int i = size - 2; i >= 0; --i)
+        name.bytes.push_back(static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F)));
+    }
+    name.text.push_back(c);
   }
   return name;
 }
@@ -72,7 +89,10 @@ void Run(std::span<const std::uint8_t> input) {
   entry.result.red = static_cast<std::int8_t>(reader.Byte());
   entry.result.blue = static_cast<std::int8_t>(reader.Byte());
   entry.result.level = static_cast<std::int8_t>(reader.Byte());
-  Check(entry.name == ExpectedName(typed), "NameBytes");
+  const ExpectedName kept = ExpectName(typed);
+  Check(entry.name == kept.bytes, "NameBytes");
+  Check(NameText(entry.name) == kept.text, "NameText does not read a stored name back");
+  Check(NameFits(typed) == (kept.text.size() == typed.size()), "NameFits");
 
   // Loading: unscramble in place, and scrambling gives the stored bytes back.
   const std::vector<std::uint8_t> stored = reader.Rest();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "champions/champions_dialog.h"
+#include "champions/champions_table.h"
 #include "champions/record_box.h"
 #include "ui/translators.h"
 #include "ui/ui_fixture.h"
@@ -199,8 +200,9 @@ class TranslationsTest : public QObject {
     QVERIFY(prompt->geometry().right() < name->x());
     QVERIFY(TextWidth(*prompt, prompt->text()) <= prompt->width());
     QVERIFY(prompt->fontMetrics().horizontalAdvance(prompt->text()) <= prompt->width());
-    // The name offered is stored as it is shown: the table keeps Latin-1 letters only.
-    for (const QChar letter : name->text()) QVERIFY(letter.unicode() <= 0xFF);
+    // The name offered is stored as it is shown: it fits in the table's 24 bytes.
+    QVERIFY(!name->text().isEmpty());
+    QVERIFY(NameFits(name->text().toStdU32String()));
   }
 };
 

@@ -41,13 +41,13 @@ def wait_for(what, probe):
     fail('no ' + what + ' after %d s' % WAIT)
 
 
-def find(acc, role):
+def find(acc, role, name=None):
     if acc is None:
         return None
-    if acc.getRoleName() == role:
+    if acc.getRoleName() == role and name in (None, acc.name):
         return acc
     for i in range(acc.childCount):
-        hit = find(acc.getChildAtIndex(i), role)
+        hit = find(acc.getChildAtIndex(i), role, name)
         if hit:
             return hit
     return None
@@ -153,9 +153,10 @@ class Cursor:
 
 def main():
     app = wait_for('Morvane on the accessibility bus', game)
-    table = wait_for('table in the window', lambda: find(app, 'table'))
-    if table.name != 'Board':
-        fail('the table is named %r' % table.name)
+    # A panel offering the table interface: a table by role would have Orca read whole rows.
+    table = wait_for('panel named Board in the window', lambda: find(app, 'panel', 'Board'))
+    if 'Table' not in pyatspi.listInterfaces(table):
+        fail('the board offers no table interface')
     board = Board()
     wait_for('description of a new game', lambda: table.description == 'New game. Red to move.')
     check_board(app, table, board, 'start')

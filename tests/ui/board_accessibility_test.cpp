@@ -24,7 +24,7 @@ struct Caught {
   QAccessible::Event type;
   QObject* object;
   int child;
-  QString shown;  // for a notification that shows: its role's text
+  QString shown;  // for a notification that shows: the text of the label inside it
 };
 
 std::vector<Caught> caught;
@@ -33,7 +33,13 @@ void Catch(QAccessibleEvent* event) {
   QString shown;
   if (event->type() == QAccessible::ObjectShow) {
     QAccessibleInterface* item = event->accessibleInterface();
-    if (item && item->role() == QAccessible::Notification) shown = item->text(QAccessible::Name);
+    if (item && item->role() == QAccessible::Notification) {
+      // A reader speaks the labels inside, and the item's name, which stays empty.
+      if (!item->text(QAccessible::Name).isEmpty())
+        shown = "name: " + item->text(QAccessible::Name);
+      for (int i = 0; i < item->childCount(); ++i) shown += item->child(i)->text(QAccessible::Name);
+      if (shown.isEmpty()) shown = "(empty)";
+    }
   }
   caught.push_back({event->type(), event->object(), event->child(), shown});
 }
@@ -110,7 +116,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   void ATableOfSevenBySevenNamedCells() {
     QAccessibleInterface* table = Table();
     QVERIFY(table && table->isValid());
-    QCOMPARE(table->role(), QAccessible::Table);
+    // A group that offers the table interface, not a table: Orca would read whole rows.
+    QCOMPARE(table->role(), QAccessible::Grouping);
     QCOMPARE(table->text(QAccessible::Name), QString("Board"));
     QCOMPARE(table->childCount(), 49);
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -177,7 +184,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(CaughtCells(QAccessible::SelectionRemove), QList<int>({0}));
     QCOMPARE(CaughtCells(QAccessible::SelectionAdd), QList<int>({48}));
     QCOMPARE(RenamedCells(), QList<int>({0, 48}));
-    QCOMPARE(News(), QStringList());  // the reader tells of a click's selection itself
+    // The reader's focus is on the cursor's cell, elsewhere: the pointer's selection is news.
+    QCOMPARE(News(), QStringList({"g7, Red, selected"}));
     caught.clear();
     Key(form(), Qt::Key_Escape);
     QCOMPARE(Name(48), QString("g7, Red"));
@@ -247,6 +255,104 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QVERIFY(Cell(7)->state().focused);
   }
 
+  // S says the whole state at once, in the player's language: each side's last move, the older
+  // first, whose turn it is, the score and the level, or that two people play.
+  void TheStateIsSaidWhenAskedFor_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("en") << "en"
+                        << QStringList{
+                               "New game. Red to move. Red 2, Blue 2. Two players.",
+                               "Red cloned to b2. Blue to move. Red 3, Blue 2. Two players.",
+                               "Red cloned to b2. Blue jumped from g1 to e1. Red to move. "
+                               "Red 3, Blue 2. Two players.",
+                               "Blue jumped from g1 to e1. Red jumped from b2 to d2 and "
+                               "turned 1 piece. Blue to move. Red 4, Blue 1. Two players.",
+                               "New game. Red to move. Red 2, Blue 2. Level 3."};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{
+                               "Новая игра. Ходят Красные. Красные 2, Синие 2. Два игрока.",
+                               "Красные клонировали на b2. Ходят Синие. Красные 3, Синие 2. Два "
+                               "игрока.",
+                               "Красные клонировали на b2. Синие прыгнули с g1 на e1. Ходят "
+                               "Красные. Красные 3, Синие 2. Два игрока.",
+                               "Синие прыгнули с g1 на e1. Красные прыгнули с b2 на d2 и "
+                               "перевернули 1 фишку. Ходят Синие. Красные 4, Синие 1. Два игрока.",
+                               "Новая игра. Ходят Красные. Красные 2, Синие 2. Уровень 3."};
+  }
+  void TheStateIsSaidWhenAskedFor() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    InstallTranslators({language});
+    Trigger("MNew");
+    QStringList heard;
+    const auto ask = [&] {
+      caught.clear();
+      Key(form(), Qt::Key_S);
+      heard << News();
+    };
+    ask();
+    PlayByKeys(kNoCell, 8);
+    ask();
+    PlayByKeys(6, 4);
+    ask();
+    PlayByKeys(8, 10);
+    ask();
+    Trigger("M1Player1Computer");
+    Trigger("MLevel3");
+    ask();
+    QCOMPARE(heard, said);
+  }
+
+  // A selection the pointer makes or drops is said, wherever the keyboard cursor is.
+  void ThePointersSelectionIsSaid() {
+    caught.clear();
+    ClickCell(form(), 0);
+    ClickCell(form(), 0);  // the selected piece again: dropped
+    ClickCell(form(), 0);
+    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));
+    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));  // nothing
+    ClickCell(form(), 24);  // no move there: nothing changes
+    QCOMPARE(News(), (QStringList{"a1, Red, selected", "unselected", "a1, Red, selected",
+                                  "unselected"}));
+  }
+
+  // A key that cannot play says why, and the arrows go on reading the board.
+  void KeysThatCannotPlaySayWhy() {
+    caught.clear();
+    KeyClick(form(), 8);  // two players: Red's move is shown
+    Key(form(), Qt::Key_Space);
+    Key(form(), Qt::Key_Right);
+    QCOMPARE(Name(9), QString("c2, empty"));
+    QCOMPARE(Does(9), QString("no move"));
+    QCOMPARE(News(), QStringList({"A move is being shown: wait for its end."}));
+    TickToTheEnd();
+    Trigger("M1Player1Computer");
+    KeyClick(form(), 8);
+    TickToTheEnd();
+    QVERIFY(form().Searching() || state().AnimStep != 0);
+    caught.clear();
+    Key(form(), Qt::Key_Escape);
+    Key(form(), Qt::Key_Down);
+    QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({15}));
+    QCOMPARE(News(), QStringList({"The computer is moving: wait for its move."}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    TickToTheEnd();
+  }
+
+  // A checkable item chosen says its new state, before the new game it may start.
+  void AChosenMenuItemSaysItsState() {
+    caught.clear();
+    Trigger("MQuickPlay");
+    Trigger("MQuickPlay");
+    Trigger("M1Player1Computer");
+    Trigger("MLevel5");
+    QCOMPARE(News(),
+             (QStringList{"Quick play (no animated) checked.",
+                          "Quick play (no animated) not checked.", "Player and computer checked.",
+                          "New game. Red to move.", "Level 5 checked.", "New game. Red to move."}));
+  }
+
   // After each move the cells that changed are renamed, and the board tells what happened.
   void MovesRenameTheirCellsAndAreTold() {
     QCOMPARE(Description(), QString("New game. Red to move."));
@@ -281,6 +387,19 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(News(), QStringList({"New game. Red to move."}));
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({4, 6, 10, 43}));
     QCOMPARE(Name(6), QString("g1, Blue"));
+  }
+
+  // The window showing shows the first game's news once, and no empty notification.
+  void AWindowOpeningSaysItsFirstGameOnce() {
+    CloseAll();
+    caught.clear();
+    OpenAll();
+    QTest::qWait(50);
+    QCOMPARE(News(), QStringList({"New game. Red to move."}));
+    // Each news item shows only for its own news.
+    caught.clear();
+    for (int i = 0; i < 4; ++i) Trigger("MNew");
+    QCOMPARE(News(), QStringList(4, "New game. Red to move."));
   }
 
   void MoreThanOnePieceTurned() {

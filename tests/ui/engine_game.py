@@ -152,7 +152,8 @@ def cursor_across_a_new_game(table, cursor):
 
 def main():
     app = wait_for('Morvane on the accessibility bus', game)
-    table = wait_for('table in the window', lambda: find(app, 'table'))
+    # A panel offering the table interface: a table by role would have Orca read whole rows.
+    table = wait_for('board in the window', lambda: find(app, 'panel', 'Board'))
     wait_for('description of a new game', lambda: table.description == 'New game. Red to move.')
     cursor_across_a_new_game(table, XCursor())
 

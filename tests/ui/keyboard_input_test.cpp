@@ -158,26 +158,32 @@ class KeyboardInputTest : public QObject, WindowFixture {
     QCOMPARE(state().Board[1], kRed);
   }
 
-  void NothingWhileAMoveIsShownOrTheComputerIsToMove() {
+  // While a move is shown or the computer is to move the cursor still moves over the board, for
+  // a player to read it, but no key plays.
+  void OnlyTheCursorMovesWhileAMoveIsShownOrTheComputerIsToMove() {
     KeyClick(form(), 8);
     QVERIFY(form().Timer().isActive());
     const int cell = board().KeyCell();
     const BoardCells board = state().Board;
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Escape})
       Key(form(), key);
-    QCOMPARE(this->board().KeyCell(), cell);
+    QCOMPARE(this->board().KeyCell(), cell + 8);
     QCOMPARE(state().Board, board);
+    QCOMPARE(int(state().Selected), int(kNoCell));
     TickToTheEnd();
-    // The computer is to move now and searches.
+    // The computer is to move now and searches: the cursor on an empty cell next to Red's pieces
+    // is no clone of Red's.
     QCOMPARE(state().Turn, kBlue);
-    Key(form(), Qt::Key_Right);
+    KeyTo(form(), 9);
     Key(form(), Qt::Key_Space);
-    QCOMPARE(this->board().KeyCell(), cell);
+    Key(form(), Qt::Key_Return);
+    QCOMPARE(this->board().KeyCell(), 9);
     QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
-    Key(form(), Qt::Key_Right);
-    QCOMPARE(this->board().KeyCell(), cell + 1);
+    QCOMPARE(state().Board[9], kEmpty);
+    Key(form(), Qt::Key_Space);
+    QCOMPARE(state().Board[9], kRed);
   }
 
   void MenuKeysStillWork() {
@@ -203,6 +209,42 @@ class KeyboardInputTest : public QObject, WindowFixture {
 
     Key(form(), Qt::Key_X, Qt::ControlModifier);
     QVERIFY(!form().isVisible());
+  }
+
+  // However the menus are left by keys, the board has the keys again: the next arrow moves the
+  // cursor. Each step goes to whatever has the keys, as the window system sends it.
+  void LeavingTheMenusByKeysGivesTheBoardItsKeys_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Alt+O Escape") << "alt+o esc";
+    QTest::newRow("Alt+G Escape") << "alt+g esc";
+    QTest::newRow("Alt+O Escape Alt+O Return") << "alt+o esc alt+o return";
+    QTest::newRow("Alt+G Escape Alt+G Escape") << "alt+g esc alt+g esc";
+    QTest::newRow("Alt+O Right Left Escape") << "alt+o right left esc";
+    QTest::newRow("Alt+O Down Escape Escape") << "alt+o down esc esc";
+  }
+  void LeavingTheMenusByKeysGivesTheBoardItsKeys() {
+    QFETCH(QString, keys);
+    const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"alt+o", {Qt::Key_O, Qt::AltModifier}},
+        {"alt+g", {Qt::Key_G, Qt::AltModifier}},
+        {"esc", {Qt::Key_Escape, {}}},
+        {"return", {Qt::Key_Return, {}}},
+        {"right", {Qt::Key_Right, {}}},
+        {"left", {Qt::Key_Left, {}}},
+        {"down", {Qt::Key_Down, {}}}};
+    for (const QString& name : keys.split(' ')) {
+      const auto [key, modifiers] = named.value(name);
+      QWidget* to = QApplication::activePopupWidget();
+      if (!to) to = QApplication::focusWidget();
+      QVERIFY(to);
+      QTest::keyClick(to, key, modifiers);
+      QTest::qWait(20);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&board()));
+    const int cell = board().KeyCell();
+    Key(form(), Qt::Key_Down);
+    QCOMPARE(board().KeyCell(), cell + kSize);
   }
 
   void TheFrameShowsOnlyOnceAKeyIsUsedAndGoesWithThePointer() {

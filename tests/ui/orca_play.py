@@ -76,6 +76,12 @@ def role(name):
     return lambda acc: acc.getRoleName() == name
 
 
+# A panel offering the table interface: a table by role would have Orca read whole rows.
+def is_board(acc):
+    return acc.getRoleName() == 'panel' and acc.name == 'Board' and \
+        'Table' in pyatspi.listInterfaces(acc)
+
+
 def game():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -144,6 +150,7 @@ def go(at, to):
 
 
 KEY_TURNS = 3
+NAME = 'Ольга Σ'  # typed into the name dialog: the champions table keeps any script
 
 
 def click(table, cell):
@@ -174,7 +181,7 @@ def main():
     speech.heard('Orca starting', r'Screen reader on\.')
     # The game was there first: it must come onto the bus once Orca has started.
     app = wait_for('Morvane on the accessibility bus after Orca started', game)
-    table = wait_for('board in the window', lambda: find(app, role('table')))
+    table = wait_for('board in the window', lambda: find(app, is_board))
     subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
     speech.heard('the window', r'Morvane frame')
 
@@ -252,9 +259,25 @@ def main():
         if news.group(5) != 'Red':
             fail('after the computer\'s move Orca said "%s"' % news.group(0))
 
-    # The score was heard before the dialogs; the name field is read with its label.
-    speech.heard('the name dialog', r'You have entered Top Ten!')
+    # The score was heard before the dialogs; the dialog's title before its field, and the field
+    # with its label. A name in another script is typed and kept as it was typed.
+    title = speech.heard('the name dialog', r'You have entered Top Ten!')
+    if 'Anonymou' in speech.text()[speech.mark - len(title.group(0)) - 200:speech.mark]:
+        fail('the name was read before the dialog\'s title: ' + speech.text()[-400:])
     speech.heard('the name field', r'Enter your name: text\. Anonymous?')
+    field = wait_for('the name field', lambda: find(app, lambda a: a.getRoleName() == 'text'))
+    # xdotool types a letter outside the keyboard's layout by remapping a key, which a loaded
+    # machine may not have taken in yet: what the field holds is read back, and typed again.
+    for attempt in range(3):
+        if attempt:
+            print('the name field held %r; typed again' % field.queryText().getText(0, -1))
+            key('ctrl+a')
+        subprocess.run(['xdotool', 'type', '--delay', '80', NAME], check=True)
+        time.sleep(1)
+        if field.queryText().getText(0, -1) == NAME:
+            break
+    else:
+        fail('the name field holds %r, not %r' % (field.queryText().getText(0, -1), NAME))
     key('Return')
     speech.heard('the champions dialog', r'Champions')
     grid = wait_for('champions table', lambda: find(app, lambda a: a.getRoleName() == 'table'
@@ -263,7 +286,7 @@ def main():
     headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
     if headers != ['N', 'Name', 'Red', 'Blue', 'Level']:
         fail('the champions table\'s column headers read %s' % headers)
-    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != 'Anonymous':
+    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != NAME:
         fail('rank 1 reads %r, %r' % (cells.getRowHeader(1).name, cells.getAccessibleAt(1, 1).name))
     # Read-only cells offer nothing to do.
     actions = [a.getRoleName() for a in (cells.getAccessibleAt(1, c) for c in range(cells.nColumns))
@@ -276,9 +299,9 @@ def main():
     key('Tab')
     speech.heard('Tab to the champions table', r'table with 11 rows 5 columns')
     key('Down')
-    speech.heard('the first record', r'Anonymous')
+    speech.heard('the first record', NAME)
     key('Right')
-    speech.heard('the first record\'s name', r'Name column header Anonymous')
+    speech.heard('the first record\'s name', r'Name column header ' + NAME)
     key('Return')
     speech.heard('the new game', r'New game\. Red to move\.')
     print('%d turns heard through Orca in %.0f s, the end "%s", the dialogs and the new game' %

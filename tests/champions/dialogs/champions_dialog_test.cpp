@@ -160,6 +160,20 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     QCOMPARE(GridRows(Child<QTableWidget>(dialog, "StringGrid")), expected);
   }
 
+  // Names stored as UTF-8 read in their script; names older tables hold as Latin-1 read as always.
+  void namesReadInAnyScriptAndAsOldTablesHoldThem() {
+    QVERIFY(StoreRecords(*store_, {Rec("\xd0\x9e\xd0\xbb\xd1\x8f", 30, 1, 5),
+                                   Rec("M\xfcller", 20, 1, 5), Rec("Zo\xc3\xab", 10, 1, 5),
+                                   Rec("\xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80", 9, 1, 5),
+                                   Rec("Jos\xe9 \xe0\xe8", 8, 1, 5)}));
+    TFChampions dialog(*store_, &*mainWindow_);
+    const QStringList rows = GridRows(Child<QTableWidget>(dialog, "StringGrid"));
+    QCOMPARE(rows.mid(1, 5),
+             (QStringList{QString::fromUtf8("1|Оля|30|1|5"), QString::fromUtf8("2|Müller|20|1|5"),
+                          QString::fromUtf8("3|Zoë|10|1|5"), QString::fromUtf8("4|日本 😀|9|1|5"),
+                          QString::fromUtf8("5|José àè|8|1|5")}));
+  }
+
   void gridSelectsWholeRowsAndShowsNoScrollBars() {
     QVERIFY(StoreRecords(*store_, {Rec("A", 1, 1, 1), Rec("B", 1, 2, 1), Rec("C", 1, 3, 1)}));
     TFChampions dialog(*store_, &*mainWindow_);

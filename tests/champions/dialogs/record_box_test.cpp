@@ -85,6 +85,8 @@ class RecordBoxTest : public QObject, DialogFixture {
     box.show();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
+    // Offered selected once the field has the focus.
+    QTRY_COMPARE(Child<QLineEdit>(box, "EditName").selectedText(), QString("Anonymous"));
     Type(QApplication::focusWidget(), "Bo");
     QCOMPARE(Child<QLineEdit>(box, "EditName").text(), QString("Bo"));
     box.reject();
@@ -116,10 +118,18 @@ class RecordBoxTest : public QObject, DialogFixture {
     QTest::newRow("spaces only") << "   " << QByteArray("   ");
     QTest::newRow("spaces around") << " Al " << QByteArray(" Al ");
     QTest::newRow("cut at 24") << QString(30, 'w') << QByteArray(24, 'w');
-    QTest::newRow("latin-1") << QString::fromUtf8("Zoë") << QByteArray("Zo\xeb");
-    // The edit box refuses what one byte cannot hold: the name shown is the name kept.
-    QTest::newRow("beyond latin-1") << QString::fromUtf8("Jan 日本") << QByteArray("Jan ");
-    QTest::newRow("beyond the first plane") << QString::fromUtf8("A😀B") << QByteArray("AB");
+    QTest::newRow("latin-1") << QString::fromUtf8("Zoë") << QByteArray("Zo\xc3\xab");
+    QTest::newRow("cyrillic") << QString::fromUtf8("Ольга") << QString::fromUtf8("Ольга").toUtf8();
+    QTest::newRow("cjk") << QString::fromUtf8("Jan 日本") << QString::fromUtf8("Jan 日本").toUtf8();
+    QTest::newRow("beyond the first plane")
+        << QString::fromUtf8("A😀B") << QString::fromUtf8("A😀B").toUtf8();
+    // The field stops where the 24 bytes are full: a letter that would not fit is refused.
+    QTest::newRow("cyrillic cut at 24 bytes")
+        << QString(13, QChar(0x436)) << QString(12, QChar(0x436)).toUtf8();
+    QTest::newRow("mixed cut at 24 bytes")
+        << QString::fromUtf8("Анна-Мария Ивановна") << QString::fromUtf8("Анна-Мария Ив").toUtf8();
+    QTest::newRow("emoji cut at 24 bytes")
+        << QString::fromUtf8("😀😀😀😀😀😀😀") << QString::fromUtf8("😀😀😀😀😀😀").toUtf8();
   }
   void nameIsStoredAsTyped() {
     QFETCH(QString, typed);
@@ -130,7 +140,7 @@ class RecordBoxTest : public QObject, DialogFixture {
     auto& edit = Child<QLineEdit>(box, "EditName");
     edit.clear();
     Type(&edit, typed);
-    QCOMPARE(edit.text().toLatin1(), stored);
+    QCOMPARE(edit.text().toUtf8(), stored);
     QTest::keyClick(&edit, Qt::Key_Return);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
@@ -139,6 +149,30 @@ class RecordBoxTest : public QObject, DialogFixture {
     QCOMPARE(records->size(), size_t{1});
     QCOMPARE(QByteArray::fromStdString(records->front().name), stored);
     QCOMPARE(records->front().result, (TRecordInfo{20, 5, 3}));
+  }
+
+  // Inside a full field a letter typed or pasted is cut where the bytes run out, and the rest of
+  // the name stays as it was.
+  void aFullFieldCutsWhatIsInsertedNotWhatIsThere() {
+    TRecordBox box(*store_, {20, 5, 3});
+    box.show();
+    auto& edit = Child<QLineEdit>(box, "EditName");
+    edit.clear();
+    const QString eleven(11, QChar(0x436));
+    Type(&edit, eleven + "z");  // 23 bytes
+    edit.setCursorPosition(3);
+    Type(&edit, QString::fromUtf8("я"));
+    QCOMPARE(edit.text(), eleven + "z");
+    Type(&edit, "q");
+    QCOMPARE(edit.text(), eleven.left(3) + "q" + eleven.mid(3) + "z");
+    QCOMPARE(edit.cursorPosition(), 4);
+    // A paste keeps what fits of it, the letters before the cut.
+    edit.setText("ab");
+    edit.setCursorPosition(1);
+    edit.insert(QString::fromUtf8("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
+    QCOMPARE(edit.text(), "a" + QString(11, QChar(0x416)) + "b");
+    QCOMPARE(edit.text().toUtf8().size(), 24);
+    box.reject();
   }
 
   void escapeDoesNotClose() {
