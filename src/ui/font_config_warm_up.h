@@ -13,7 +13,8 @@ void WarmUpFontDatabase();
 
 // Waits for the thread, where one was started; without WarmUpFontDatabase it stops after the
 // configuration. Called on the GUI thread before anything measures or draws text, which would
-// otherwise do the same work again meanwhile.
+// otherwise do the same work again meanwhile, and before anything may fork (a first connection to
+// the session bus may start one): the child must not find the thread's locks held.
 void WaitForFontConfig();
 
 }  // namespace morvane

@@ -31,6 +31,9 @@ static void InitResources() {
 namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
+  // Before the controls: the first of them may connect to the session bus, which can mean a fork,
+  // and the child of a fork must not find the font thread's locks held.
+  WaitForFontConfig();
   SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
@@ -84,8 +87,6 @@ void TFormMain::SetUpWindow() {
                  Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // The first text measured.
-  WaitForFontConfig();
   QFont title = font();
   title.setPixelSize(24);
   title.setBold(true);
