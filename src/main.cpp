@@ -9,6 +9,7 @@
 #include "ui/font_config_warm_up.h"
 #include "ui/game_icon.h"
 #include "ui/main_form.h"
+#include "ui/menu_bar_style.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(MORVANE_DESKTOP_ID);
   morvane::InstallSystemTranslators();
   morvane::InstallBoardAccessibility();
+  morvane::InstallMenuBarStyle();
   try {
     morvane::TFormMain form;
     sessionSignals.CloseOnSignal(form);

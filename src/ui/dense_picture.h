@@ -7,6 +7,11 @@
 
 namespace morvane {
 
+// The picture in `file`, read as the format its suffix names. Told the format, Qt's reader goes
+// straight to its own decoder; left to find it, it would first load every image format plugin
+// there is and ask each whether the picture is its own.
+QPixmap ReadPicture(const QString& file);
+
 // The picture of `resource` (":/pict.png"), or ":/pict@2x.png" with a device pixel ratio of 2 when
 // a screen of the application is dense and the resources hold that twin.
 QPixmap LoadPicture(const QString& resource);

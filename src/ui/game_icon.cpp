@@ -4,14 +4,16 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "dense_picture.h"
 #include "icon_sizes.h"
 
 namespace morvane {
 
 void InstallGameIcon(QWidget* window) {
-  QIcon icon(":/icon.png");
+  QIcon icon;
+  icon.addPixmap(ReadPicture(":/icon.png"));
   for (int size : kIconSizes)
-    icon.addFile(QString(":/icons/morvane-%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(ReadPicture(QString(":/icons/morvane-%1.png").arg(size)));
   QApplication::setWindowIcon(icon);
   if (window) window->setWindowIcon(icon);
 }

@@ -50,7 +50,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   ConnectBoard();
   settings_ = std::make_unique<WindowSettings>(*this, store_);
   RestoreSettings();
-  // The first game, once the worker, the pictures and the settings it draws with exist.
+  // The first game, once the pictures and the settings it draws with exist.
   MNewClick();
 }
 
