@@ -13,8 +13,11 @@ copy=$2
 if [ -z "${SIGNALS_INSIDE_X:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  # A session bus of its own, as a desktop has: without one Qt's accessibility start-up asks
+  # dbus-launch for a bus bound to the display, and after a game killed while closing the next
+  # start could hang there for good.
   SIGNALS_INSIDE_X=1 WORK="$work" QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game" "$copy"
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game" "$copy"
   exit $?
 fi
 
