@@ -268,12 +268,14 @@ def main():
     field = wait_for('the name field', lambda: find(app, lambda a: a.getRoleName() == 'text'))
     # xdotool types a letter outside the keyboard's layout by remapping a key, which a loaded
     # machine may not have taken in yet: what the field holds is read back, and typed again.
-    for attempt in range(3):
+    # Slower each time: a game slowed by a reader that answers its key events late may look a key
+    # up only after xdotool has mapped it to the next letter.
+    for attempt, delay in enumerate((80, 250, 500, 800, 1200)):
         if attempt:
             print('the name field held %r; typed again' % field.queryText().getText(0, -1))
             key('ctrl+a')
-        subprocess.run(['xdotool', 'type', '--delay', '80', NAME], check=True)
-        time.sleep(1)
+        subprocess.run(['xdotool', 'type', '--delay', str(delay), NAME], check=True)
+        time.sleep(2)
         if field.queryText().getText(0, -1) == NAME:
             break
     else:
