@@ -101,9 +101,8 @@ QString BoardTexts::Score(std::uint8_t side, int count) {
 }
 
 QString BoardTexts::State(const std::optional<MoveSummary>& older,
-                          const std::optional<MoveSummary>& newer,
-                          std::optional<std::uint8_t> turn, int red, int blue,
-                          std::optional<int> level) {
+                          const std::optional<MoveSummary>& newer, std::optional<std::uint8_t> turn,
+                          int red, int blue, std::optional<int> level) {
   QStringList parts;
   for (const std::optional<MoveSummary>& move : {older, newer})
     if (move) parts << Move(*move);

@@ -16,7 +16,8 @@ QString CheckStoredChampions() {
   if (EncodeRecords(records) != *table) return "the stored champions table has bytes left over";
   for (std::size_t i = 0; i < records.size(); ++i) {
     const ChampionRecord& r = records[i];
-    const QString which = QString("champion %1 (%2)").arg(i + 1).arg(QString::fromStdU32String(NameText(r.name)));
+    const QString which =
+        QString("champion %1 (%2)").arg(i + 1).arg(QString::fromStdU32String(NameText(r.name)));
     if (r.name.empty() || r.name.size() > kMaxNameLength) return which + ": name length";
     if (r.result.red < 0 || r.result.red > 49 || r.result.blue < 0 || r.result.blue > 49 ||
         r.result.red + r.result.blue > 49)

@@ -313,8 +313,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));
     QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));  // nothing
     ClickCell(form(), 24);  // no move there: nothing changes
-    QCOMPARE(News(), (QStringList{"a1, Red, selected", "unselected", "a1, Red, selected",
-                                  "unselected"}));
+    QCOMPARE(News(),
+             (QStringList{"a1, Red, selected", "unselected", "a1, Red, selected", "unselected"}));
   }
 
   // A key that cannot play says why, and the arrows go on reading the board.
