@@ -6,18 +6,18 @@
 #include "champions/settings_store.h"
 #include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
-#include "ui/font_config_warm_up.h"
 #include "ui/game_icon.h"
 #include "ui/main_form.h"
 #include "ui/menu_bar_style.h"
 #include "ui/session_signals.h"
 #include "ui/translators.h"
+#include "ui/warm_up_thread.h"
 
 int main(int argc, char* argv[]) {
-  morvane::StartFontConfigWarmUp();
+  morvane::StartWarmUp();
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
-  morvane::WarmUpFontDatabase();
+  morvane::WarmUpWithApplication();
   QApplication::setOrganizationName(morvane::kOrganization);
   QApplication::setApplicationName(morvane::kApplication);
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
@@ -31,13 +31,16 @@ int main(int argc, char* argv[]) {
     form.show();
     // Its calls on the session bus wait until the window is on its way to the screen.
     morvane::AccessibilitySwitch accessibilitySwitch;
-    return app.exec();
+    const int code = app.exec();
+    morvane::EndWarmUp();
+    return code;
   } catch (const std::exception& error) {
     sessionSignals.Listen();
-    morvane::WaitForFontConfig();
+    morvane::WaitForFontList();
     morvane::InstallGameIcon(nullptr);
     morvane::AccessibilitySwitch accessibilitySwitch;
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
+    morvane::EndWarmUp();
     return 1;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
@@ -10,8 +11,8 @@
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_view.h"
-#include "font_config_warm_up.h"
 #include "game_icon.h"
+#include "installed_families.h"
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "menu_focus.h"
@@ -20,6 +21,7 @@
 #include "pointer_input.h"
 #include "spoken_news.h"
 #include "ui_main_form.h"
+#include "warm_up_thread.h"
 #include "window_settings.h"
 
 // The resources live in a static library; this keeps the linker from dropping them. The macro
@@ -31,9 +33,8 @@ static void InitResources() {
 namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
-  // Before the controls: the first of them may connect to the session bus, which can mean a fork,
-  // and the child of a fork must not find the font thread's locks held.
-  WaitForFontConfig();
+  // The window's font is resolved against the list of fonts.
+  WaitForFontList();
   SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
@@ -106,7 +107,8 @@ void TFormMain::SetUpWindow() {
 // the change and measure itself again.
 void TFormMain::SetWindowFont() {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
+  font.setFamilies(InstalledFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"},
+                                     QFontDatabase::families()));
   font.setPixelSize(11);
   setFont(font);
 }
