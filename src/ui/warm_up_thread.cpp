@@ -38,6 +38,7 @@ class WarmUp {
     if (started_) return;
     next_ = Next::Undecided;
     listed_ = false;
+    kept_ = false;
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return;
     KeepOffThisCpu(attributes);
@@ -78,12 +79,20 @@ class WarmUp {
 
   // A new thread may share its creator's CPU for several milliseconds before the scheduler moves
   // it, and the creator is the GUI thread with the display to connect to.
-  static void KeepOffThisCpu(pthread_attr_t& attributes) {
-    cpu_set_t cpus;
+  void KeepOffThisCpu(pthread_attr_t& attributes) {
     const int here = sched_getcpu();
-    if (here < 0 || sched_getaffinity(0, sizeof cpus, &cpus) != 0) return;
-    CPU_CLR(here, &cpus);
-    if (CPU_COUNT(&cpus) > 0) pthread_attr_setaffinity_np(&attributes, sizeof cpus, &cpus);
+    if (here < 0 || sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return;
+    cpu_set_t others = allowed_;
+    CPU_CLR(here, &others);
+    if (CPU_COUNT(&others) > 0 &&
+        pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
+      kept_ = true;
+  }
+
+  // What the thread starts from here on, Qt's bus thread and the helper it may run among them,
+  // gets every CPU the program may use.
+  void FreeCpus() {
+    if (kept_) pthread_setaffinity_np(pthread_self(), sizeof allowed_, &allowed_);
   }
 
   static void* Main(void* self) {
@@ -108,7 +117,9 @@ class WarmUp {
     changed_.notify_all();
     // Qt keeps the connection for the whole program; the window's first use of the bus finds it
     // open, or waits for it as it would have waited anyway.
-    if (kForkSafeAllocator) QDBusConnection::sessionBus();
+    if (!kForkSafeAllocator) return;
+    FreeCpus();
+    QDBusConnection::sessionBus();
   }
 
   std::mutex mutex_;
@@ -117,6 +128,8 @@ class WarmUp {
   bool listed_ = false;
   pthread_t thread_{};
   bool started_ = false;
+  cpu_set_t allowed_{};
+  bool kept_ = false;
 };
 
 WarmUp& TheWarmUp() {

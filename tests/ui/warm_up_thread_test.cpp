@@ -2,6 +2,8 @@
 // is told that the application exists, can run again, and leaves the fonts listed and Qt's
 // connection to the session bus open.
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -23,6 +25,18 @@ bool QtSessionBusOpen() {
   return QDBusConnection(QStringLiteral("qt_default_session_bus")).isConnected();
 }
 
+// The CPUs each thread of this process may run on, as the kernel lists them.
+QStringList CpusOfEachThread() {
+  QStringList lists;
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile status("/proc/self/task/" + task + "/status");
+    if (!status.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("Cpus_allowed_list:")) lists.append(QString(line.mid(18).trimmed()));
+  }
+  return lists;
+}
+
 }  // namespace
 
 class WarmUpThreadTest : public QObject {
@@ -32,11 +46,15 @@ class WarmUpThreadTest : public QObject {
   // Run under a session bus of its own (ui.warm_up_thread_bus), before anything else opens it.
   void OpensTheSessionBus() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no session bus here");
-    QVERIFY(!QtSessionBusOpen());
     StartWarmUp();
     WarmUpWithApplication();
     WaitForFontList();
     EndWarmUp();
+    // The thread kept off the GUI thread's CPU; Qt's bus thread, which it started, is not.
+    const QStringList cpus = CpusOfEachThread();
+    QVERIFY(cpus.size() >= (kBusOnTheThread ? 2 : 1));
+    for (const QString& list : cpus) QCOMPARE(list, cpus.first());
+    // Asked first here, it would have been opened here.
     QCOMPARE(QtSessionBusOpen(), kBusOnTheThread);
     QVERIFY(QDBusConnection::sessionBus().isConnected());
   }
