@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
@@ -12,7 +11,6 @@
 #include "board_drawing.h"
 #include "board_view.h"
 #include "game_icon.h"
-#include "installed_families.h"
 #include "key_input.h"
 #include "menu_accessible.h"
 #include "menu_focus.h"
@@ -22,6 +20,7 @@
 #include "spoken_news.h"
 #include "ui_main_form.h"
 #include "warm_up_thread.h"
+#include "window_font.h"
 #include "window_settings.h"
 
 // The resources live in a static library; this keeps the linker from dropping them. The macro
@@ -102,15 +101,10 @@ void TFormMain::SetUpWindow() {
   adjustSize();
 }
 
-// Pixel sizes, as the layout is in pixels; the family falls back where it is not installed. Set
-// before the controls are made, they are made with it: set after, every control would be told of
-// the change and measure itself again.
+// Set before the controls are made, they are made with it: set after, every control would be told
+// of the change and measure itself again.
 void TFormMain::SetWindowFont() {
-  QFont font;
-  font.setFamilies(InstalledFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"},
-                                     QFontDatabase::families()));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
 }
 
 // A translated side name wider than its label widens it, and both scores move right by what the

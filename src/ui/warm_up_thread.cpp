@@ -1,11 +1,14 @@
 #include "warm_up_thread.h"
 
+#include "window_font.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
 
 #include <QDBusConnection>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <condition_variable>
 #include <mutex>
@@ -115,6 +118,9 @@ class WarmUp {
       listed_ = true;
     }
     changed_.notify_all();
+    // The fallbacks of the window's font, which Qt looks for once for all threads: the window's
+    // first text measured finds them.
+    QFontMetrics(WindowFont()).height();
     // Qt keeps the connection for the whole program; the window's first use of the bus finds it
     // open, or waits for it as it would have waited anyway.
     if (!kForkSafeAllocator) return;

@@ -1,15 +1,15 @@
-// The window's family list less the families that are not installed: the same font comes out,
-// without Qt's search for fallbacks of the missing ones.
+// The window's font, its family list less the families that are not installed: the same font
+// comes out, without Qt's search for fallbacks of the missing ones.
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
-#include "ui/installed_families.h"
+#include "ui/window_font.h"
 
 using namespace morvane;
 
-class InstalledFamiliesTest : public QObject {
+class WindowFontTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -72,5 +72,5 @@ class InstalledFamiliesTest : public QObject {
   }
 };
 
-QTEST_MAIN(InstalledFamiliesTest)
-#include "installed_families_test.moc"
+QTEST_MAIN(WindowFontTest)
+#include "window_font_test.moc"

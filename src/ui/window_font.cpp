@@ -1,8 +1,12 @@
-#include "installed_families.h"
+#include "window_font.h"
+
+#include <QFontDatabase>
 
 namespace morvane {
 
 namespace {
+
+constexpr int kWindowFontPixels = 11;
 
 QStringView FamilyOf(const QString& entry) {
   const qsizetype foundry = entry.indexOf(QLatin1String(" ["));
@@ -16,6 +20,14 @@ bool Lists(const QStringList& installed, const QString& family) {
 }
 
 }  // namespace
+
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies(InstalledFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"},
+                                     QFontDatabase::families()));
+  font.setPixelSize(kWindowFontPixels);
+  return font;
+}
 
 QStringList InstalledFamilies(const QStringList& wanted, const QStringList& installed) {
   QStringList present;
