@@ -1,8 +1,8 @@
 // Much of the time to the first window goes to work that need not be done on the GUI thread:
-// fontconfig reading its whole configuration and its caches, Qt listing the fonts, and the first
-// connection to the session bus, which without a session means starting a helper process. A
-// thread of its own does them while the application connects to the display and the window makes
-// its controls.
+// fontconfig reading its whole configuration and its caches, Qt listing the fonts and looking up
+// the fallbacks of the window's font, and the first connection to the session bus, which without
+// a session means starting a helper process. A thread of its own does them while the application
+// connects to the display and the window makes its controls.
 #pragma once
 
 namespace morvane {
@@ -10,8 +10,8 @@ namespace morvane {
 // Starts the thread on fontconfig's configuration. Called once, by main, first thing.
 void StartWarmUp();
 
-// The application object exists: the thread goes on to Qt's list of fonts, then to the session
-// bus.
+// The application object exists: the thread goes on to Qt's list of fonts, the window font's
+// fallbacks, then the session bus.
 void WarmUpWithApplication();
 
 // Waits until the fonts are listed, or until the thread ends if it was not told to list them.
