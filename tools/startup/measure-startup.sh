@@ -28,7 +28,9 @@ if [ -z "${MEASURE_INSIDE_X:-}" ]; then
   inner=(env MEASURE_INSIDE_X=1 STARTUP_BUILD="$out" QT_QPA_PLATFORM=xcb HOME="$home"
     XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" "$0" "$game")
   [ "${WITH_SESSION_BUS:-0}" = 1 ] && inner=(dbus-run-session -- "${inner[@]}")
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${inner[@]}"
+  # -noreset: with no other client (a session bus of its own means no dbus-launch), the server
+  # would reset each time a program ends, and refuse the next connection meanwhile.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${inner[@]}"
   exit $?
 fi
 
