@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
 #include "board_geometry.h"
 #include "board_texts.h"
@@ -23,17 +24,21 @@ void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
 
 }  // namespace
 
-BoardDrawing::BoardDrawing(const GameState& state, QWidget& window, BoardView& board,
-                           QLabel& redScore, QLabel& blueScore)
+BoardDrawing::BoardDrawing(QPixmap sprites, const GameState& state, QWidget& window,
+                           BoardView& board, QLabel& redScore, QLabel& blueScore)
     : state_(state),
       board_(board),
       redScore_(redScore),
       blueScore_(blueScore),
-      SpriteBitmap(LoadPicture(":/pict.png")) {
+      SpriteBitmap(std::move(sprites)) {
   const qreal ratio = window.devicePixelRatioF();
   canvas_ = QPixmap(kClientSize * ratio);
   canvas_.setDevicePixelRatio(ratio);
   canvas_.fill(Qt::transparent);
+}
+
+QPixmap BoardDrawing::SpriteStrip() {
+  return LoadPicture(":/pict.png");
 }
 
 void BoardDrawing::DrawTile(int tile, int cell) {

@@ -16,9 +16,13 @@ class BoardView;
 
 class BoardDrawing {
  public:
-  // The strip and the buffer are made for the density of `window`'s screen.
-  BoardDrawing(const GameState& state, QWidget& window, BoardView& board, QLabel& redScore,
-               QLabel& blueScore);
+  // `sprites` is the strip as LoadPicture reads it (SpriteStrip()); the buffer is made for the
+  // density of `window`'s screen.
+  BoardDrawing(QPixmap sprites, const GameState& state, QWidget& window, BoardView& board,
+               QLabel& redScore, QLabel& blueScore);
+
+  // The sprite strip, for the density of the application's screens.
+  static QPixmap SpriteStrip();
 
   const QPixmap& Canvas() const { return canvas_; }
 

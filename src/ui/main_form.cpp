@@ -32,7 +32,10 @@ static void InitResources() {
 namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
-  // The window's font is resolved against the list of fonts.
+  LoadResources();
+  // Decoded while the start's thread may still be listing the fonts, which the window's font is
+  // resolved against.
+  QPixmap sprites = BoardDrawing::SpriteStrip();
   WaitForFontList();
   SetWindowFont();
   ui_->setupUi(this);
@@ -43,10 +46,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
       std::make_unique<TurnSequence>(PlayOptions(*ui_->M2Players, *ui_->MQuickPlay), *this, store_);
   SetUpWindow();
   ConnectMenu();
-  LoadResources();
   announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
-  drawing_ = std::make_unique<BoardDrawing>(turns_->State(), *this, *ui_->Board, *ui_->LRedRat,
-                                            *ui_->LBlueRat);
+  drawing_ = std::make_unique<BoardDrawing>(std::move(sprites), turns_->State(), *this, *ui_->Board,
+                                            *ui_->LRedRat, *ui_->LBlueRat);
   pointer_ = std::make_unique<PointerInput>(*turns_, *ui_->Board, *ui_->ClientArea);
   keys_ = std::make_unique<KeyInput>(*turns_, *ui_->Board, *announcements_);
   ConnectTurns();
@@ -144,8 +146,8 @@ void TFormMain::ConnectMenu() {
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
 }
 
-// The pictures are read from them when first needed: the cursors when the pointer needs one, the
-// icon once the window is shown.
+// The pictures are read from them when first needed: the sprite strip first, the cursors when the
+// pointer needs one, the icon once the window is shown.
 void TFormMain::LoadResources() {
   InitResources();
 }

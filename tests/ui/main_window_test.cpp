@@ -322,7 +322,7 @@ class MainWindowTest : public QObject {
     BoardView board(&window);
     QLabel red(&window);
     QLabel blue(&window);
-    BoardDrawing drawing(state, window, board, red, blue);
+    BoardDrawing drawing(BoardDrawing::SpriteStrip(), state, window, board, red, blue);
     drawing.DrawBoard();
     for (int cell = 0; cell < kCells; ++cell) {
       const int plain = TileOfValue(state.Board[cell]);
