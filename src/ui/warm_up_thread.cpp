@@ -92,8 +92,8 @@ class WarmUp {
       kept_ = true;
   }
 
-  // What the thread starts from here on, Qt's bus thread and the helper it may run among them,
-  // gets every CPU the program may use.
+  // From here on the thread, and what it starts (Qt's bus thread and the helper that one may
+  // run), may use every CPU the program may.
   void FreeCpus() {
     if (kept_) pthread_setaffinity_np(pthread_self(), sizeof allowed_, &allowed_);
   }
@@ -121,10 +121,10 @@ class WarmUp {
     // The fallbacks of the window's font, which Qt looks for once for all threads: the window's
     // first text measured finds them.
     QFontMetrics(WindowFont()).height();
+    FreeCpus();
     // Qt keeps the connection for the whole program; the window's first use of the bus finds it
     // open, or waits for it as it would have waited anyway.
     if (!kForkSafeAllocator) return;
-    FreeCpus();
     QDBusConnection::sessionBus();
   }
 
