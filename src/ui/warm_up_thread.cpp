@@ -1,7 +1,5 @@
 #include "warm_up_thread.h"
 
-#include "window_font.h"
-
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
@@ -9,9 +7,10 @@
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 #include <condition_variable>
 #include <mutex>
+
+#include "window_font.h"
 
 namespace morvane {
 
