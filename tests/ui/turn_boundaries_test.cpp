@@ -3,6 +3,7 @@
 // game a click waits for the pointer to move, and the cursor stays as it was until then.
 #include <QTest>
 
+#include "board_keys.h"
 #include "ui/animation.h"
 #include "ui_fixture.h"
 
@@ -89,6 +90,23 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(state().Board == initial);
     QCOMPARE(int(state().Selected), -1);
     QCOMPARE(state().Turn, kRed);
+    QVERIFY(!Parts(form()).Timer().isActive());
+  }
+
+  // A press held while Space places Red's move: once that move has been shown its release is no
+  // click of Blue's, though the cell under it now offers Blue a clone.
+  void PressHeldWhileSpacePlacesAMove() {
+    Trigger("M2Players");
+    MoveTo(form(), CellCentre(5));  // next to Blue's 6: nothing for Red
+    Press(5);
+    KeyClick(form(), 1);
+    QCOMPARE(state().Board[1], kRed);
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kBlue);
+    QCOMPARE(int(state().HoverAction), int(haClone));
+    Release(5);
+    QCOMPARE(state().Board[5], kEmpty);
+    QCOMPARE(state().Turn, kBlue);
     QVERIFY(!Parts(form()).Timer().isActive());
   }
 
