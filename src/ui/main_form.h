@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "game/game_state.h"
 #include "turn_sequence.h"
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "champions/settings_store.h"
-#include "champions/store_problem.h"
+#include "store/settings_store.h"
+#include "store/store_problem.h"
 #include "config_value.h"
 #include "frame_watch.h"
 #include "startup_error.h"

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "champions/champions_storage.h"
-#include "champions/settings_store.h"
-#include "champions/store_problem.h"
+#include "store/settings_store.h"
+#include "store/store_problem.h"
 
 using namespace morvane;
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "champions/champions_storage.h"
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "common/test_scale.h"
 #include "common/writes_refused.h"
-#include "store_fixture.h"
+#include "common/store_fixture.h"
 
 namespace morvane {
 namespace {

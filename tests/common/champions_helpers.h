@@ -11,7 +11,7 @@
 
 #include "champions/champions_storage.h"
 #include "champions/champions_table.h"
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "game/board.h"
 
 namespace morvane {

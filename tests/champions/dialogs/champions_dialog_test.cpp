@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <optional>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "common/recording_prompter.h"
 #include "common/temporary_store.h"
 #include "common/writes_refused.h"

@@ -1,7 +1,7 @@
 #include "champions/game_over.h"
 #include <optional>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
 
