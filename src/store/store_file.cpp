@@ -94,7 +94,7 @@ std::optional<QString> EndOfLinks(QString path) {
     char target[PATH_MAX];
     const ssize_t length = readlink(Native(path).constData(), target, sizeof target);
     if (length < 0) {
-      if (errno == EINVAL || errno == ENOENT) return path;
+      if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) return path;
       return std::nullopt;
     }
     if (length == sizeof target) return std::nullopt;

@@ -333,7 +333,7 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     prompter.answers.push_back([&](QDialog& dialog) { Press(dialog, "OKBtn"); });
     ShowChampions(&*mainWindow_, *store_);
     QCOMPARE(prompter.events, QStringList({"message Cannot read the settings file " + file +
-                                               ": it is not a regular file.",
+                                               ": it is a FIFO.",
                                            "exec TFChampions"}));
     QVERIFY(QFile::remove(file));
   }
