@@ -179,10 +179,11 @@ FileFault StoreFile::Opened(int fd, int lock) {
   // Root writes any file: a read-only one stays read-only for it too.
   if (change_ && geteuid() == 0 && (info.st_mode & 0222) == 0) return {StoreProblem::ReadOnly, 0};
   const int error = Lock(fd_, lock);
+  // A read goes on without the lock (a stopped writer's, or none on this file system): a write
+  // it meets is seen by its record, or by the size, never as a table.
+  if (error == 0 || !change_) return {};
   if (error == EWOULDBLOCK) return {StoreProblem::Busy, 0};
-  // A file system that cannot lock is read all the same, but never changed.
-  if (error != 0 && change_) return {StoreProblem::CannotLock, error};
-  return {};
+  return {StoreProblem::CannotLock, error};
 }
 
 FileFault StoreFile::OpenToRead(const QString& path, bool& missing) {
