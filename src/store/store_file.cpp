@@ -20,11 +20,9 @@ namespace morvane {
 
 namespace {
 
-// A comment line to any INI reader, so that a record cut short by a crash says nothing.
-constexpr char kMark[] = "\n;morvane-rollback";
-// The record ends in its own length, so that it is found from the file's end.
-constexpr int kLengthDigits = 10;
-constexpr qsizetype kEnding = kLengthDigits + 2;
+// A comment line to any INI reader, so that a record cut short by a crash says nothing. Its
+// letters are no hexadecimal digits: the last mark in a file is the start of its record.
+constexpr char kMark[] = "\n;morvane-rollback ";
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
 
@@ -121,28 +119,22 @@ struct Rollback {
   QByteArray old;  // the old bytes from `from` on, to the old end
 };
 
+// "<mark><from> <old size> <old bytes from `from` on, in hex> <digest of all before it>\n"
 std::optional<Rollback> FindRollback(const QByteArray& file) {
-  if (file.size() < kEnding || !file.endsWith('\n') || file[file.size() - kEnding] != ' ')
-    return std::nullopt;
-  bool ok = false;
-  const qsizetype length = file.sliced(file.size() - kEnding + 1, kLengthDigits).toLongLong(&ok);
-  if (!ok || length < kEnding || length > file.size()) return std::nullopt;
-  const qsizetype at = file.size() - length;
-  const QByteArray record = file.sliced(at, length - kEnding);
+  const qsizetype at = file.lastIndexOf(kMark);
+  if (at < 0 || !file.endsWith('\n')) return std::nullopt;
+  const QByteArray record = file.sliced(at, file.size() - at - 1);
   const qsizetype digest = record.lastIndexOf(' ') + 1;
-  if (!record.startsWith(kMark) || Digest(record.left(digest)) != record.sliced(digest))
-    return std::nullopt;
-  const QList<QByteArray> fields = record.left(digest).split(' ');
-  if (fields.size() != 5) return std::nullopt;
-  Rollback rollback;
+  if (Digest(record.left(digest)) != record.sliced(digest)) return std::nullopt;
+  const QList<QByteArray> fields = record.sliced(sizeof kMark - 1).split(' ');
   bool fromOk = false;
   bool sizeOk = false;
-  rollback.from = fields[1].toLongLong(&fromOk);
-  const qsizetype size = fields[2].toLongLong(&sizeOk);
-  rollback.old = QByteArray::fromHex(fields[3]);
+  Rollback rollback{fields.value(0).toLongLong(&fromOk), QByteArray::fromHex(fields.value(2))};
+  const qsizetype size = fields.value(1).toLongLong(&sizeOk);
   // The old bytes lie before the record, which a write puts beyond both ends.
-  if (!fromOk || !sizeOk || rollback.old.size() * 2 != fields[3].size() || rollback.from < 0 ||
-      rollback.from + rollback.old.size() != size || size > at)
+  if (fields.size() != 4 || !fromOk || !sizeOk || rollback.from < 0 ||
+      rollback.old.size() * 2 != fields[2].size() || rollback.from + rollback.old.size() != size ||
+      size > at)
     return std::nullopt;
   return rollback;
 }
@@ -156,12 +148,9 @@ bool Restore(int fd, const Rollback& rollback) {
 }  // namespace
 
 QByteArray RollbackRecord(qsizetype from, const QByteArray& old) {
-  QByteArray record = kMark;
-  record += ' ' + QByteArray::number(from) + ' ' + QByteArray::number(old.size()) + ' ' +
-            old.sliced(from).toHex() + ' ';
-  record += Digest(record);
-  const qsizetype length = record.size() + kEnding;
-  return record + ' ' + QByteArray::number(length).rightJustified(kLengthDigits, '0') + '\n';
+  const QByteArray record = kMark + QByteArray::number(from) + ' ' +
+                            QByteArray::number(old.size()) + ' ' + old.sliced(from).toHex() + ' ';
+  return record + Digest(record) + '\n';
 }
 
 StoreFile::~StoreFile() {
