@@ -9,21 +9,56 @@ namespace morvane {
 
 namespace {
 
-QString Tr(const char* text) {
-  // In a context of their own: start-up shows them, and so do the champions dialogs.
-  return QCoreApplication::translate("morvane::StoreProblem", text);
-}
-
-QString ReadText(const QString& file, int error) {
-  switch (error) {
-    case EACCES:
-      return Tr("Cannot read the settings file %1: permission denied.").arg(file);
-    case ELOOP:
-      return Tr("Cannot read the settings file %1: its links form a loop.").arg(file);
-    case 0:
-      return Tr("Cannot read the settings file %1: it changed while it was read.").arg(file);
+const char* TextOf(StoreProblem problem, int error) {
+  switch (problem) {
+    case StoreProblem::NotAFile:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot read the settings file %1: it is not a regular file.");
+    case StoreProblem::Folder:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot read the settings file %1: it is a folder.");
+    case StoreProblem::Fifo:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot read the settings file %1: it is a FIFO.");
+    case StoreProblem::CannotRead:
+      if (error == EACCES)
+        return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                                 "Cannot read the settings file %1: permission denied.");
+      if (error == ELOOP)
+        return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                                 "Cannot read the settings file %1: its links form a loop.");
+      if (error)
+        return QT_TRANSLATE_NOOP("morvane::StoreProblem", "Cannot read the settings file %1: %2.");
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot read the settings file %1: it changed while it was read.");
+    case StoreProblem::TooBig:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot read the settings file %1: it is larger than %2 MiB.");
+    case StoreProblem::TooBigToChange:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot write the settings file %1: it is larger than %2 MiB.");
+    case StoreProblem::ReadOnly:
+      return QT_TRANSLATE_NOOP("morvane::StoreProblem",
+                               "Cannot write the settings file %1: it is read-only.");
+    case StoreProblem::ReadOnlyFileSystem:
+      return QT_TRANSLATE_NOOP(
+          "morvane::StoreProblem",
+          "Cannot write the settings file %1: its file system is mounted read-only.");
+    case StoreProblem::Busy:
+      return QT_TRANSLATE_NOOP(
+          "morvane::StoreProblem",
+          "Cannot use the settings file %1: another copy of the game keeps it busy.");
+    case StoreProblem::CannotLock:
+      return QT_TRANSLATE_NOOP(
+          "morvane::StoreProblem",
+          "Cannot write the settings file %1: its file system cannot lock it.");
+    case StoreProblem::None:
+    case StoreProblem::CannotWrite:
+      break;
   }
-  return Tr("Cannot read the settings file %1: %2.").arg(file, qt_error_string(error));
+  if (error)
+    return QT_TRANSLATE_NOOP("morvane::StoreProblem", "Cannot write the settings file %1: %2.");
+  return QT_TRANSLATE_NOOP("morvane::StoreProblem", "Cannot write the settings file %1.");
 }
 
 }  // namespace
@@ -42,48 +77,15 @@ bool IsReadProblem(StoreProblem problem) {
 }
 
 QString StoreProblemText(const SettingsStore& store) {
-  const QString file = store.FileName();
-  const int error = store.LastError();
-  const QString mib = QString::number(SettingsStore::kMaxFileBytes >> 20);
-  const QString changeMib = QString::number(SettingsStore::kMaxChangeBytes >> 20);
-  QString text;
-  switch (store.LastProblem()) {
-    case StoreProblem::NotAFile:
-      text = Tr("Cannot read the settings file %1: it is not a regular file.");
-      break;
-    case StoreProblem::Folder:
-      text = Tr("Cannot read the settings file %1: it is a folder.");
-      break;
-    case StoreProblem::Fifo:
-      text = Tr("Cannot read the settings file %1: it is a FIFO.");
-      break;
-    case StoreProblem::CannotRead:
-      return ReadText(file, error);
-    case StoreProblem::TooBig:
-      return Tr("Cannot read the settings file %1: it is larger than %2 MiB.").arg(file, mib);
-    case StoreProblem::TooBigToChange:
-      return Tr("Cannot write the settings file %1: it is larger than %2 MiB.")
-          .arg(file, changeMib);
-    case StoreProblem::ReadOnly:
-      text = Tr("Cannot write the settings file %1: it is read-only.");
-      break;
-    case StoreProblem::ReadOnlyFileSystem:
-      text = Tr("Cannot write the settings file %1: its file system is mounted read-only.");
-      break;
-    case StoreProblem::Busy:
-      text = Tr("Cannot use the settings file %1: another copy of the game keeps it busy.");
-      break;
-    case StoreProblem::CannotLock:
-      text = Tr("Cannot write the settings file %1: its file system cannot lock it.");
-      break;
-    case StoreProblem::None:
-    case StoreProblem::CannotWrite:
-      if (error)
-        return Tr("Cannot write the settings file %1: %2.").arg(file, qt_error_string(error));
-      text = Tr("Cannot write the settings file %1.");
-      break;
-  }
-  return text.arg(file);
+  const StoreProblem problem = store.LastProblem();
+  const QString text =
+      QCoreApplication::translate("morvane::StoreProblem", TextOf(problem, store.LastError()));
+  if (!text.contains(QLatin1String("%2"))) return text.arg(store.FileName());
+  const qint64 limit = problem == StoreProblem::TooBig ? SettingsStore::kMaxFileBytes
+                                                       : SettingsStore::kMaxChangeBytes;
+  const bool size = problem == StoreProblem::TooBig || problem == StoreProblem::TooBigToChange;
+  return text.arg(store.FileName(),
+                  size ? QString::number(limit >> 20) : qt_error_string(store.LastError()));
 }
 
 }  // namespace morvane
