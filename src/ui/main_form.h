@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "store/settings_store.h"
 #include "game/game_state.h"
+#include "store/settings_store.h"
 #include "turn_sequence.h"
 
 namespace Ui {

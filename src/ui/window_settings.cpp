@@ -12,6 +12,7 @@
 #include "champions/prompter.h"
 #include "config_value.h"
 #include "frame_watch.h"
+#include "session_signals.h"
 #include "startup_error.h"
 #include "store/settings_store.h"
 #include "store/store_problem.h"
@@ -95,13 +96,14 @@ void WindowSettings::Save(int level, bool quick) {
   config.level = level;
   config.quick = quick;
   if (store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config)))) return;
-  // Said to a player started from the desktop's menu too, who sees no stderr.
+  // Said to a player started from the desktop's menu too, who sees no stderr; not over a
+  // logout's signal.
   const QString text = QCoreApplication::translate(
                            "morvane::WindowSettings",
                            "The level, quick play and the window's place could not be kept.") +
                        "\n" + StoreProblemText(store_);
   std::fprintf(stderr, "morvane: %s\n", qPrintable(text));
-  CurrentPrompter().ShowMessage(&window_, text);
+  if (!SessionSignals::SignalCame()) CurrentPrompter().ShowMessage(&window_, text);
 }
 
 }  // namespace morvane
