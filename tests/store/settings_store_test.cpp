@@ -138,6 +138,20 @@ TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   EXPECT_FALSE(store.ReadInteger("Config"));
 }
 
+// A refused first write leaves no file behind: the store is still a new one.
+TEST_F(SettingsStoreTest, RefusedFirstWriteMakesNoFile) {
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(true));
+  {
+    WritesRefused refused;
+    EXPECT_FALSE(store.WriteInteger("Config", 0));
+  }
+  EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotWrite);
+  EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
+  EXPECT_TRUE(store.WriteInteger("Config", 0));
+  EXPECT_EQ(store.ReadInteger("Config"), 0);
+}
+
 // One refused write says nothing about the next: once the store takes writes again, they are kept.
 TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   SettingsStore store;
