@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "store/settings_store.h"
 #include "common/store_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "champions/champions_storage.h"
-#include "store/settings_store.h"
+#include "common/store_fixture.h"
 #include "common/test_scale.h"
 #include "common/writes_refused.h"
-#include "common/store_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 namespace {

@@ -206,9 +206,12 @@ class DamagedSettingsTest : public QObject {
   void SettingsFileThatIsNoFileFailsTheStart_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
-    QTest::newRow("folder") << "folder" << "it is a folder.";
-    QTest::newRow("FIFO") << "FIFO" << "it is a FIFO.";
-    QTest::newRow("link to a device") << "device" << "it is not a regular file.";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder.";
+    QTest::newRow("FIFO") << "FIFO"
+                          << "it is a FIFO.";
+    QTest::newRow("link to a device") << "device"
+                                      << "it is not a regular file.";
   }
   void SettingsFileThatIsNoFileFailsTheStart() {
     QFETCH(QString, kind);
@@ -222,8 +225,7 @@ class DamagedSettingsTest : public QObject {
       TFormMain form;
       QFAIL("the game started on a settings file that is no file");
     } catch (const StartupError& error) {
-      QCOMPARE(QString(error.what()),
-               "Cannot read the settings file " + file + ": " + said);
+      QCOMPARE(QString(error.what()), "Cannot read the settings file " + file + ": " + said);
     }
     QVERIFY(!QFileInfo(file).isFile());
   }
@@ -238,9 +240,9 @@ class DamagedSettingsTest : public QObject {
       TFormMain form;
       QFAIL("the game started without a store");
     } catch (const StartupError& error) {
-      QCOMPARE(QString(error.what()),
-               "Cannot write the settings file " + blocker + "/Telvik/Morvane.conf: " +
-                   qt_error_string(ENOTDIR) + ".");
+      QCOMPARE(QString(error.what()), "Cannot write the settings file " + blocker +
+                                          "/Telvik/Morvane.conf: " + qt_error_string(ENOTDIR) +
+                                          ".");
     }
   }
 };

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <optional>
 
-#include "store/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 
