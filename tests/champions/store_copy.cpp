@@ -9,6 +9,8 @@
 //   store_copy show              prints the stored champions' names, one a line; a store that
 //                                cannot be read prints "refused: ..." and exits with 1
 //   store_copy config VALUE      writes "Config"; prints the outcome
+//   store_copy put NAME COUNT    writes the integers NAME-<k> = k for k below COUNT, printing
+//                                "stored NAME-<k>" after each one stored
 //   store_copy burst NAME COUNT FILE
 //                                once FILE exists, enters COUNT champions named NAME-<k>; prints
 //                                "done <how many were stored>"
@@ -128,6 +130,15 @@ int main(int argc, char** argv) {
     std::printf("%s\n", stored ? "stored" : Said(EntryOutcome::Refused, store).c_str());
     return 0;
   }
+  if (command == "put" && args.size() == 4) {
+    for (int k = 0; k < args[3].toInt(); ++k) {
+      const QString key = args[2] + '-' + QString::number(k);
+      if (!store.WriteInteger(key, k)) continue;
+      std::printf("stored %s\n", qPrintable(key));
+      std::fflush(stdout);
+    }
+    return 0;
+  }
   if (command == "clear" && args.size() == 2) {
     std::printf("%s\n",
                 ClearChampions(store) ? "stored" : Said(EntryOutcome::Refused, store).c_str());
@@ -135,6 +146,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "store_copy: race NAME COUNT | enter NAME | hold | show | burst NAME COUNT FILE | "
-               "config VALUE | clear\n");
+               "config VALUE | put NAME COUNT | clear\n");
   return 2;
 }

@@ -264,6 +264,33 @@ for kill_at in pwrite64:2 fsync:2 ftruncate:1 fsync:1; do
 done
 echo "a change through one hard link killed at $rounds points of its write, then changes through the other: nothing stored lost"
 
+# Four copies at once, two through each name, killed at random moments: every value said stored
+# is there afterwards, whichever name reads it.
+said=0
+torn=0
+for round in $(seq 1 20); do
+  pids=()
+  for k in 1 2 3 4; do
+    home=hard-$([ $((k % 2)) -eq 0 ] && echo one || echo two)
+    (
+      XDG_CONFIG_HOME="$work/$home" timeout -s KILL "0.$((RANDOM % 9 + 1))" "$copy" \
+        put "r$round-c$k" 40 >"put-$k" || true
+    ) 2>/dev/null &
+    pids+=($!)
+  done
+  wait "${pids[@]}" || true
+  ! grep -q morvane-rollback hard-one/Telvik/Morvane.conf || torn=$((torn + 1))
+  home=hard-$([ $((round % 2)) -eq 0 ] && echo one || echo two)
+  XDG_CONFIG_HOME="$work/$home" "$copy" show >/dev/null
+  ! grep -q morvane-rollback hard-one/Telvik/Morvane.conf || fail "round $round: the read left the record"
+  while read -r _ key; do
+    grep -qx "$key=${key##*-}" hard-one/Telvik/Morvane.conf || fail "round $round: $key said stored, then lost"
+    said=$((said + 1))
+  done < <(cat put-*)
+done
+[ "$said" -gt 0 ] || fail "random kills: nothing was stored"
+echo "four copies on two hard links killed at random, 20 rounds ($torn left the file torn): all $said values said stored kept"
+
 mkdir -p dangling/Telvik middle
 ln -s ../../middle/link dangling/Telvik/Morvane.conf
 ln -s ../end/real.conf middle/link
