@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "champions/prompter.h"
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "ui/accessibility_switch.h"
 #include "ui/board_accessible.h"
 #include "ui/game_icon.h"

@@ -254,10 +254,6 @@
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1: it is read-only.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.</translation>
     </message>
@@ -266,20 +262,52 @@
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihr Dateisystem ist schreibgeschützt eingehängt.</translation>
     </message>
     <message>
-        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Die Sperre %2, die eine beendete Kopie des Spiels hinterlassen hat, lässt sich nicht entfernen.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihre Sperre %2 ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a folder.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a FIFO.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist ein FIFO.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: permission denied.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: its links form a loop.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Ihre Verknüpfungen bilden eine Schleife.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it changed while it was read.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Sie ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: Ein anderes laufendes Spiel hält sie belegt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its file system cannot lock it.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Ihr Dateisystem kann sie nicht sperren.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +373,13 @@
     <message>
         <source>Try again with the same name?</source>
         <translation>Mit demselben Namen erneut versuchen?</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WindowSettings</name>
+    <message>
+        <source>The level, quick play and the window&apos;s place could not be kept.</source>
+        <translation>Stufe, schnelles Spiel und Fensterposition konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

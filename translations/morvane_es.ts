@@ -254,10 +254,6 @@
         <translation>No se puede leer el archivo de ajustes %1: no es un archivo normal.</translation>
     </message>
     <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>No se puede leer el archivo de ajustes %1.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1: it is read-only.</source>
         <translation>No se puede escribir el archivo de ajustes %1: es de solo lectura.</translation>
     </message>
@@ -266,20 +262,52 @@
         <translation>No se puede escribir el archivo de ajustes %1: su sistema de archivos está montado en solo lectura.</translation>
     </message>
     <message>
-        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: el bloqueo %2 que dejó una copia del juego ya cerrada no se puede eliminar.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: su bloqueo %2 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>No se puede escribir el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1.</source>
         <translation>No se puede escribir el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a folder.</source>
+        <translation>No se puede leer el archivo de ajustes %1: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a FIFO.</source>
+        <translation>No se puede leer el archivo de ajustes %1: es un FIFO.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: permission denied.</source>
+        <translation>No se puede leer el archivo de ajustes %1: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: its links form a loop.</source>
+        <translation>No se puede leer el archivo de ajustes %1: sus enlaces forman un bucle.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>No se puede leer el archivo de ajustes %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it changed while it was read.</source>
+        <translation>No se puede leer el archivo de ajustes %1: cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is larger than %2 MiB.</source>
+        <translation>No se puede leer el archivo de ajustes %1: ocupa más de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is larger than %2 MiB.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: ocupa más de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>No se puede usar el archivo de ajustes %1: otra copia del juego lo mantiene ocupado.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its file system cannot lock it.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: su sistema de archivos no puede bloquearlo.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2.</source>
+        <translation>No se puede escribir el archivo de ajustes %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +373,13 @@
     <message>
         <source>Try again with the same name?</source>
         <translation>¿Intentarlo de nuevo con el mismo nombre?</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WindowSettings</name>
+    <message>
+        <source>The level, quick play and the window&apos;s place could not be kept.</source>
+        <translation>No se pudieron guardar el nivel, el juego rápido y la posición de la ventana.</translation>
     </message>
 </context>
 </TS>

@@ -254,10 +254,6 @@
         <translation>Impossible de lire le fichier de réglages %1 : ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Impossible de lire le fichier de réglages %1.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1: it is read-only.</source>
         <translation>Impossible d’écrire le fichier de réglages %1 : il est en lecture seule.</translation>
     </message>
@@ -266,20 +262,52 @@
         <translation>Impossible d’écrire le fichier de réglages %1 : son système de fichiers est monté en lecture seule.</translation>
     </message>
     <message>
-        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : le verrou %2 laissé par une copie du jeu qui n’est plus là ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : son verrou %2 n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : une autre partie en cours le garde occupé.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Impossible d’écrire le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a folder.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a FIFO.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : c’est un FIFO.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: permission denied.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : permission refusée.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: its links form a loop.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : ses liens forment une boucle.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it changed while it was read.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : il a changé pendant la lecture.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Impossible de lire le fichier de réglages %1 : il dépasse %2 Mio.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : il dépasse %2 Mio.</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Impossible d’utiliser le fichier de réglages %1 : une autre copie du jeu l’occupe.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its file system cannot lock it.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : son système de fichiers ne peut pas le verrouiller.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2.</source>
+        <translation>Impossible d’écrire le fichier de réglages %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +373,13 @@
     <message>
         <source>Try again with the same name?</source>
         <translation>Réessayer avec le même nom ?</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WindowSettings</name>
+    <message>
+        <source>The level, quick play and the window&apos;s place could not be kept.</source>
+        <translation>Le niveau, le jeu rapide et la place de la fenêtre n’ont pas pu être conservés.</translation>
     </message>
 </context>
 </TS>

@@ -256,10 +256,6 @@
         <translation>Не удаётся прочитать файл настроек %1: это не обычный файл.</translation>
     </message>
     <message>
-        <source>Cannot read the settings file %1.</source>
-        <translation>Не удаётся прочитать файл настроек %1.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1: it is read-only.</source>
         <translation>Не удаётся записать файл настроек %1: он доступен только для чтения.</translation>
     </message>
@@ -268,20 +264,52 @@
         <translation>Не удаётся записать файл настроек %1: его файловая система смонтирована только для чтения.</translation>
     </message>
     <message>
-        <source>Cannot write the settings file %1: the lock %2 left by a copy of the game that is gone cannot be removed.</source>
-        <translation>Не удаётся записать файл настроек %1: блокировку %2, оставленную завершённой копией игры, невозможно удалить.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: its lock %2 is not a regular file.</source>
-        <translation>Не удаётся записать файл настроек %1: его блокировка %2 не является обычным файлом.</translation>
-    </message>
-    <message>
-        <source>Cannot write the settings file %1: another copy of the game keeps it busy.</source>
-        <translation>Не удаётся записать файл настроек %1: другая копия игры держит его занятым.</translation>
-    </message>
-    <message>
         <source>Cannot write the settings file %1.</source>
         <translation>Не удаётся записать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a folder.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is a FIFO.</source>
+        <translation>Не удаётся прочитать файл настроек %1: это FIFO.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: permission denied.</source>
+        <translation>Не удаётся прочитать файл настроек %1: доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: its links form a loop.</source>
+        <translation>Не удаётся прочитать файл настроек %1: его ссылки образуют петлю.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Не удаётся прочитать файл настроек %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it changed while it was read.</source>
+        <translation>Не удаётся прочитать файл настроек %1: он изменился во время чтения.</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Не удаётся прочитать файл настроек %1: он больше %2 МиБ.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: it is larger than %2 MiB.</source>
+        <translation>Не удаётся записать файл настроек %1: он больше %2 МиБ.</translation>
+    </message>
+    <message>
+        <source>Cannot use the settings file %1: another copy of the game keeps it busy.</source>
+        <translation>Не удаётся использовать файл настроек %1: другая копия игры держит его занятым.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: its file system cannot lock it.</source>
+        <translation>Не удаётся записать файл настроек %1: его файловая система не поддерживает блокировку.</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2.</source>
+        <translation>Не удаётся записать файл настроек %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +375,13 @@
     <message>
         <source>Try again with the same name?</source>
         <translation>Попробовать ещё раз с тем же именем?</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WindowSettings</name>
+    <message>
+        <source>The level, quick play and the window&apos;s place could not be kept.</source>
+        <translation>Не удалось сохранить уровень, быструю игру и положение окна.</translation>
     </message>
 </context>
 </TS>

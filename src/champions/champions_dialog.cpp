@@ -8,8 +8,8 @@
 #include "champions/grid_accessible.h"
 #include "champions/grid_cell_delegate.h"
 #include "champions/prompter.h"
-#include "champions/settings_store.h"
-#include "champions/store_problem.h"
+#include "store/settings_store.h"
+#include "store/store_problem.h"
 #include "ui_champions_dialog.h"
 
 namespace morvane {
@@ -146,8 +146,7 @@ void TFChampions::ClearBtnClick() {
 void ShowChampions(QWidget* mainWindow, SettingsStore& store) {
   TFChampions dialog(store, mainWindow);
   // A table that could not be read is said as the dialog opens, not left to look empty.
-  const SettingsStore::Problem problem = store.LastProblem();
-  if (problem == SettingsStore::Problem::NotAFile || problem == SettingsStore::Problem::CannotRead)
+  if (IsReadProblem(store.LastProblem()))
     CurrentPrompter().ShowMessage(mainWindow, StoreProblemText(store));
   CurrentPrompter().Exec(dialog);
 }

@@ -1,6 +1,6 @@
 #include "champions_storage.h"
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 

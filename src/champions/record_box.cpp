@@ -11,7 +11,7 @@
 #include "champions/dialog_placement.h"
 #include "champions/name_validator.h"
 #include "champions/prompter.h"
-#include "champions/store_problem.h"
+#include "store/store_problem.h"
 #include "ui_record_box.h"
 
 namespace morvane {

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 #include "turn_phase.h"
 
 namespace Ui {

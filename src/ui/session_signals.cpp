@@ -67,6 +67,10 @@ SessionSignals::~SessionSignals() {
   }
 }
 
+bool SessionSignals::SignalCame() {
+  return closing != 0;
+}
+
 void SessionSignals::CloseOnSignal(QWidget& window) {
   window_ = &window;
   Listen();

@@ -27,6 +27,9 @@ class SessionSignals : public QObject {
   void CloseOnSignal(QWidget& window);
   // Without a window: a signal closes the modal dialog open then (the start-up error's box).
   void Listen();
+  // Whether a closing signal has come: a close it asked for opens no new dialog, which would
+  // hold the end of the session up.
+  static bool SignalCame();
 
  private:
   void Received();

@@ -1,5 +1,6 @@
 #include "window_settings.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,11 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "champions/settings_store.h"
-#include "champions/store_problem.h"
+#include "champions/prompter.h"
 #include "config_value.h"
 #include "frame_watch.h"
+#include "session_signals.h"
 #include "startup_error.h"
+#include "store/settings_store.h"
+#include "store/store_problem.h"
 
 namespace morvane {
 
@@ -92,9 +95,15 @@ void WindowSettings::Save(int level, bool quick) {
   config.top = place.y;
   config.level = level;
   config.quick = quick;
-  if (!store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config))))
-    std::fprintf(stderr, "morvane: the settings could not be saved. %s\n",
-                 qPrintable(StoreProblemText(store_)));
+  if (store_.WriteInteger(kConfig, static_cast<std::int32_t>(PackConfig(config)))) return;
+  // Said to a player started from the desktop's menu too, who sees no stderr; not over a
+  // logout's signal.
+  const QString text = QCoreApplication::translate(
+                           "morvane::WindowSettings",
+                           "The level, quick play and the window's place could not be kept.") +
+                       "\n" + StoreProblemText(store_);
+  std::fprintf(stderr, "morvane: %s\n", qPrintable(text));
+  if (!SessionSignals::SignalCame()) CurrentPrompter().ShowMessage(&window_, text);
 }
 
 }  // namespace morvane

@@ -25,7 +25,7 @@ class WindowSettings {
   SavedOptions Restore();
   // The window is shown: its saved place is judged again once its frame is known.
   void WindowShown();
-  // A refused write is said on stderr: the window is closing.
+  // A refused write is said on stderr, and in a message box unless a signal closes the window.
   void Save(int level, bool quick);
 
  private:

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "champions/settings_store.h"
-#include "store_fixture.h"
+#include "common/store_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 namespace {

@@ -6,7 +6,11 @@
 //   store_copy enter NAME        enters one champion (level 1, 1 to 0); prints the outcome
 //   store_copy hold              takes the store's lock, prints "holding <its pid>" and keeps it
 //                                until stdin closes
-//   store_copy show              prints the stored champions' names, one a line
+//   store_copy show              prints the stored champions' names, one a line; a store that
+//                                cannot be read prints "refused: ..." and exits with 1
+//   store_copy config VALUE      writes "Config"; prints the outcome
+//   store_copy put NAME COUNT    writes the integers NAME-<k> = k for k below COUNT, printing
+//                                "stored NAME-<k>" after each one stored
 //   store_copy burst NAME COUNT FILE
 //                                once FILE exists, enters COUNT champions named NAME-<k>; prints
 //                                "done <how many were stored>"
@@ -23,8 +27,8 @@
 #include <string>
 
 #include "champions/champions_storage.h"
-#include "champions/settings_store.h"
-#include "champions/store_problem.h"
+#include "store/settings_store.h"
+#include "store/store_problem.h"
 
 using namespace morvane;
 
@@ -86,6 +90,10 @@ int Burst(SettingsStore& store, const std::string& name, int count, const QStrin
 
 int Show(SettingsStore& store) {
   const auto table = LoadChampions(store);
+  if (!table && store.LastProblem() != SettingsStore::Problem::None) {
+    std::printf("%s\n", Said(EntryOutcome::Refused, store).c_str());
+    return 1;
+  }
   if (!table) return 0;
   for (const ChampionRecord& record : WalkRecords(*table)) std::printf("%s\n", record.name.c_str());
   return 0;
@@ -117,6 +125,20 @@ int main(int argc, char** argv) {
   if (command == "show" && args.size() == 2) return Show(store);
   if (command == "burst" && args.size() == 5)
     return Burst(store, args[2].toStdString(), args[3].toInt(), args[4]);
+  if (command == "config" && args.size() == 3) {
+    const bool stored = store.WriteInteger("Config", args[2].toInt());
+    std::printf("%s\n", stored ? "stored" : Said(EntryOutcome::Refused, store).c_str());
+    return 0;
+  }
+  if (command == "put" && args.size() == 4) {
+    for (int k = 0; k < args[3].toInt(); ++k) {
+      const QString key = args[2] + '-' + QString::number(k);
+      if (!store.WriteInteger(key, k)) continue;
+      std::printf("stored %s\n", qPrintable(key));
+      std::fflush(stdout);
+    }
+    return 0;
+  }
   if (command == "clear" && args.size() == 2) {
     std::printf("%s\n",
                 ClearChampions(store) ? "stored" : Said(EntryOutcome::Refused, store).c_str());
@@ -124,6 +146,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "store_copy: race NAME COUNT | enter NAME | hold | show | burst NAME COUNT FILE | "
-               "clear\n");
+               "config VALUE | put NAME COUNT | clear\n");
   return 2;
 }

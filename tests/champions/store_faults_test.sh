@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The settings store under real faults, through store_copy (a copy of the game on the store): a
 # write cut short (file-size limit, a full tmpfs, ENOSPC/EIO injected with strace), a read that
-# fails, links shared by two config homes, odd things at the lock's place, a killed writer's
-# litter, a file system without flock, and what the user set on the file. Each change is either
-# stored whole or refused with the file untouched byte for byte. The cases that need root (a
-# tmpfs, other users, a read-only mount) are skipped without it.
+# fails, links and hard links shared by two config homes, changes killed through one name and
+# continued through the other, odd things beside the file, a file system without flock, huge
+# files, read-only mounts, and what the user set on the file. Each change is either stored whole
+# or refused with the file untouched byte for byte. The cases that need root (a tmpfs, other
+# users, a read-only mount) are skipped without it.
 . "$(dirname "$0")/../common/fail_loudly.sh"
 
 work=$(mktemp -d)
@@ -64,8 +65,8 @@ check() {
 }
 no_scratch() {
   local left
-  left=$(find "$(dirname "$conf")" -name 'Morvane.conf.*' ! -name '*.write-lock' | head -n 3)
-  [ -z "$left" ] || fail "$1: scratch copies left: $left"
+  left=$(find "$(dirname "$conf")" -mindepth 1 ! -name Morvane.conf | head -n 3)
+  [ -z "$left" ] || fail "$1: left beside the file: $left"
 }
 
 # 1. A write cut short never takes the file's place.
@@ -79,7 +80,7 @@ done
 no_scratch limit
 echo "file-size limit a few bytes above the file: refused, the file untouched"
 
-for call in write fsync rename; do
+for call in pwrite64 fsync ftruncate; do
   for error in ENOSPC EIO; do
     use "$call-$error"
     cp -p "$conf" "$work/$call-$error.six"
@@ -106,6 +107,10 @@ done
 full=
 if [ -n "$root" ]; then
   use full
+  # Notes of the user's after the table, which a change's record of the old bytes must hold: more
+  # blocks than the file's last one has room for.
+  { printf '[Notes]\nBig='; head -c 8000 /dev/zero | tr '\0' x; printf '\n'; } >>"$conf"
+  cp -p "$conf" "$work/full.before"
   full="$work/full/Telvik"
   mkdir -p "$work/tmpfs-keep"
   cp -p "$conf" "$work/tmpfs-keep/"
@@ -114,7 +119,7 @@ fi
 if [ -n "$full" ]; then
   cp -p "$work/tmpfs-keep/Morvane.conf" "$conf"
   dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
-  for blocks in 0 1 2 3 4 5 6 7 8; do
+  for blocks in $(seq 0 12); do
     truncate -s 0 "$full/filler"
     dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
     [ "$blocks" -eq 0 ] || truncate -s $(($(stat -c %s "$full/filler") - blocks * 4096)) "$full/filler"
@@ -135,10 +140,11 @@ fi
 # 2. A read that fails is no empty file.
 use eio-read
 for when in 1 2 3 4 5; do
-  said=$("${trace[@]}" -P "$conf" -e inject=read:error=EIO:when=$when "$copy" enter R 2>&1 |
+  said=$("${trace[@]}" -P "$conf" -e inject=pread64:error=EIO:when=$when "$copy" enter R 2>&1 |
     tail -n 1) || true
   check "EIO on read #$when" "$said" R && break
 done
+use eio-stat
 for when in 1 2 3 4 5 6; do
   said=$("${trace[@]}" -P "$conf" -e inject=newfstatat,statx,lstat:error=EIO:when=$when \
     "$copy" enter S 2>&1 | tail -n 1) || true
@@ -148,7 +154,7 @@ echo "EIO on reading the file or its stat: refused, or stored with every champio
 # A read that ends early, as when someone else cuts the file meanwhile, is no shorter file.
 use short-read
 for when in 1 2; do
-  said=$("${trace[@]}" -P "$conf" -e inject=read:retval=0:when=$when "$copy" enter T 2>&1 |
+  said=$("${trace[@]}" -P "$conf" -e inject=pread64:retval=0:when=$when "$copy" enter T 2>&1 |
     tail -n 1) || true
   check "a read ending early #$when" "$said" T && break
 done
@@ -178,8 +184,8 @@ done
 [ -L one/Telvik/Morvane.conf ] && [ -L two/Telvik/Morvane.conf ] || fail "a link was replaced"
 echo "two links to one file, six copies at once, five rounds: every champion kept"
 
-# The same through hard links: the one file has a name in each home, and each name a lock file
-# of its own beside it; the file's own flock keeps the changes apart.
+# The same through hard links: the one file has a name in each home; its flock, which every name
+# shares, keeps the changes apart.
 mkdir -p hard-one/Telvik hard-two/Telvik
 XDG_CONFIG_HOME="$work/hard-one" "$copy" enter First >/dev/null
 ln hard-one/Telvik/Morvane.conf hard-two/Telvik/Morvane.conf
@@ -204,6 +210,87 @@ done
 [ "$(stat -c %h hard-one/Telvik/Morvane.conf)" -eq 2 ] || fail "a hard link was replaced"
 echo "one file with a hard link in each of two homes, eight copies at once, five rounds: every champion said stored kept"
 
+# Reads through one name while changes go in through the other never see a half-written file.
+rm -f stop
+writers=()
+for k in 1 2; do
+  (
+    while [ ! -e stop ]; do
+      XDG_CONFIG_HOME="$work/hard-one" "$copy" burst "hard-one$k" 4 . >/dev/null
+      XDG_CONFIG_HOME="$work/hard-one" "$copy" clear >/dev/null
+    done
+  ) &
+  writers+=($!)
+done
+readers=()
+for k in 1 2 3; do
+  (
+    for n in $(seq 1 100); do
+      out=$(XDG_CONFIG_HOME="$work/hard-two" "$copy" show) || { echo "failed: $out"; exit 1; }
+      [ -z "$out" ] || ! grep -qv -- '^hard-one[0-9]-[0-9]$' <<<"$out" || {
+        echo "garbage: $out"
+        exit 1
+      }
+    done
+  ) >"reads-$k" &
+  readers+=($!)
+done
+status=0
+wait "${readers[@]}" || status=1
+touch stop
+wait "${writers[@]}"
+[ "$status" -eq 0 ] || fail "a read through the other name: $(cat reads-*)"
+[ "$(XDG_CONFIG_HOME="$work/hard-one" "$copy" clear)" = stored ] || fail "could not clear"
+rm -f stop
+echo "300 reads through one hard link while two copies change it through the other: none failed"
+
+# A change through the second name killed in the middle of its write, then changes through the
+# first: what the first stored is never rolled back, and either name reads the torn file whole.
+rounds=0
+for kill_at in pwrite64:2 fsync:2 ftruncate:1 fsync:1; do
+  [ "$(XDG_CONFIG_HOME="$work/hard-one" "$copy" enter "Base")" = stored ] || fail "base entry"
+  (
+    XDG_CONFIG_HOME="$work/hard-two" "${trace[@]}" -P "$work/hard-two/Telvik/Morvane.conf" \
+      -e inject="${kill_at%:*}:signal=KILL:when=${kill_at#*:}" "$copy" enter Killed >/dev/null
+    exit $?
+  ) 2>/dev/null || true
+  first=$(XDG_CONFIG_HOME="$work/hard-one" "$copy" show | tr '\n' ' ')
+  case "$first" in "Base " | "Base Killed ") ;; *) fail "killed at $kill_at: name 1 reads '$first'" ;; esac
+  [ "$(XDG_CONFIG_HOME="$work/hard-one" "$copy" enter "One")" = stored ] || fail "entry through name 1"
+  second=$(XDG_CONFIG_HOME="$work/hard-two" "$copy" show | tr '\n' ' ')
+  [ "$second" = "${first}One " ] || fail "killed at $kill_at: name 2 reads '$second' after '${first}One'"
+  [ "$(XDG_CONFIG_HOME="$work/hard-two" "$copy" clear)" = stored ] || fail "could not clear"
+  rounds=$((rounds + 1))
+done
+echo "a change through one hard link killed at $rounds points of its write, then changes through the other: nothing stored lost"
+
+# Four copies at once, two through each name, killed at random moments: every value said stored
+# is there afterwards, whichever name reads it.
+said=0
+torn=0
+for round in $(seq 1 20); do
+  pids=()
+  for k in 1 2 3 4; do
+    home=hard-$([ $((k % 2)) -eq 0 ] && echo one || echo two)
+    (
+      XDG_CONFIG_HOME="$work/$home" timeout -s KILL "0.$((RANDOM % 9 + 1))" "$copy" \
+        put "r$round-c$k" 40 >"put-$k" || true
+    ) 2>/dev/null &
+    pids+=($!)
+  done
+  wait "${pids[@]}" || true
+  ! grep -q morvane-rollback hard-one/Telvik/Morvane.conf || torn=$((torn + 1))
+  home=hard-$([ $((round % 2)) -eq 0 ] && echo one || echo two)
+  XDG_CONFIG_HOME="$work/$home" "$copy" show >/dev/null
+  ! grep -q morvane-rollback hard-one/Telvik/Morvane.conf || fail "round $round: the read left the record"
+  while read -r _ key; do
+    grep -qx "$key=${key##*-}" hard-one/Telvik/Morvane.conf || fail "round $round: $key said stored, then lost"
+    said=$((said + 1))
+  done < <(cat put-*)
+done
+[ "$said" -gt 0 ] || fail "random kills: nothing was stored"
+echo "four copies on two hard links killed at random, 20 rounds ($torn left the file torn): all $said values said stored kept"
+
 mkdir -p dangling/Telvik middle
 ln -s ../../middle/link dangling/Telvik/Morvane.conf
 ln -s ../end/real.conf middle/link
@@ -212,30 +299,33 @@ ln -s ../end/real.conf middle/link
   fail "the dangling chain did not end in a new file: $(ls -l middle end)"
 echo "a dangling chain of links: the file made at its end, the links kept"
 
-# 5. Odd things at the lock's place: refused within the wait, with the reason, never read.
-use lock
-lock="$conf.write-lock"
+# 5. What older versions kept beside the file (a lock, a journal), planted odd or foreign: never
+# opened, followed or removed, and no reason to refuse a start or a change.
+use beside
 mkfifo "$work/fifo"
-for odd in fifo link-to-fifo link-to-zero folder; do
-  case $odd in
-    fifo) mkfifo "$lock" ;;
-    link-to-fifo) ln -s "$work/fifo" "$lock" ;;
-    link-to-zero) ln -s /dev/zero "$lock" ;;
-    folder) mkdir "$lock" ;;
-  esac
-  start=$(date +%s%N)
-  said=$(timeout 10 "$copy" enter X) || fail "$odd at the lock's place: no answer"
-  took=$((($(date +%s%N) - start) / 1000000))
-  [ "$said" = "refused: Cannot write the settings file $conf: its lock $lock is not a regular file." ] ||
-    fail "$odd at the lock's place: said '$said'"
-  [ "$took" -lt 4000 ] || fail "$odd at the lock's place: took $took ms"
-  untouched lock
-  rm -rf "$lock"
-  echo "$odd at the lock's place: refused after $took ms, with the reason"
+for at in write-lock morvane-journal; do
+  for odd in fifo link-to-fifo link-to-zero folder unreadable; do
+    planted="$conf.$at"
+    case $odd in
+      fifo) mkfifo "$planted" ;;
+      link-to-fifo) ln -s "$work/fifo" "$planted" ;;
+      link-to-zero) ln -s /dev/zero "$planted" ;;
+      folder) mkdir "$planted" ;;
+      unreadable) printf 'x' >"$planted" && chmod 000 "$planted" ;;
+    esac
+    start=$(date +%s%N)
+    said=$(timeout 10 "$copy" enter "X") || fail "$odd as .$at: no answer"
+    took=$((($(date +%s%N) - start) / 1000000))
+    [ "$said" = stored ] || [ "$said" = "no room" ] || fail "$odd as .$at: said '$said'"
+    [ "$took" -lt 1000 ] || fail "$odd as .$at: took $took ms"
+    [ -e "$planted" ] || [ -L "$planted" ] || fail "$odd as .$at: removed"
+    rm -rf "$planted"
+  done
 done
+echo "FIFOs, links to a FIFO and /dev/zero, folders and unreadable files as a lock or journal beside the file: never opened, changes stored at once"
 
-# 7. A killed writer's lock is taken over at once, and its scratch copies go with the next
-# change; the user's own files beside the store stay, whatever their names.
+# 7. A writer killed while it holds the store lets go with its death: the next change goes in at
+# once. Nothing beside the file is ever made or removed, whatever its name.
 use litter
 hold() { # hold [strace prefix...]: a copy that holds the lock; $held is its pid
   rm -f hold-in hold-out
@@ -258,11 +348,8 @@ let_go() { # ends the holder, killed when a signal is given
 hold
 let_go KILL
 folder=$(dirname "$conf")
-# What a writer killed in the middle of a change leaves, named after it.
-printf 'half' >"$folder/Morvane.conf.$held-1.morvane-scratch"
-ln "$conf" "$folder/Morvane.conf.$held-2.morvane-scratch.old"
 mine=(Morvane.conf.20241231-1-backup Morvane.conf.1-2-abcdef Morvane.conf.old
-  "Morvane.conf.$held-3.morvane-scratch.mine" "Morvane.conf.$held-1-XXXXXX")
+  "Morvane.conf.$held-1.morvane-scratch" "Morvane.conf.$held-1-XXXXXX" Morvane.conf.write-lock)
 for name in "${mine[@]}"; do echo mine >"$folder/$name"; done
 start=$(date +%s%N)
 [ "$("$copy" enter G)" = stored ] || fail "after a killed writer"
@@ -273,62 +360,35 @@ for name in "${mine[@]}"; do
   rm "$folder/$name"
 done
 no_scratch litter
-[ ! -e "$conf.write-lock" ] || fail "the lock was left"
-echo "a writer killed holding the lock: taken over after $took ms, its scratch copies removed, the user's files kept"
+echo "a writer killed holding the lock: the next change after $took ms, the user's files kept"
 
-# A lock left by a copy that is gone and cannot be removed is a refusal with its reason, at once.
-use stuck
-folder=$(dirname "$conf")
-printf '999999999\n1\n%s\n' "$(hostname)" >"$conf.write-lock"
-chmod 555 "$folder"
-stuck_said=
-if [ -z "$root" ]; then
-  stuck_said=$(timeout 10 "$copy" enter X) || fail "an unremovable lock: no answer"
-elif chattr +i "$conf.write-lock" 2>/dev/null; then
-  echo "$conf.write-lock" >"$work/immutable"
-  stuck_said=$(timeout 10 "$copy" enter X) || fail "an immutable lock: no answer"
-  chattr -i "$conf.write-lock"
-  rm "$work/immutable"
-elif mount --bind "$folder" "$folder" && mounted+=("$folder") &&
-  mount -o remount,bind,ro "$folder"; then
-  stuck_said=$(timeout 10 "$copy" enter X) || fail "a lock on a read-only mount: no answer"
-fi
-[ -z "$(mount | grep -F " $folder ")" ] || { umount "$folder" && unset 'mounted[-1]'; }
-chmod 755 "$folder"
-if [ -n "$stuck_said" ]; then
-  [ "$stuck_said" = "refused: Cannot write the settings file $conf: the lock $conf.write-lock left by a copy of the game that is gone cannot be removed." ] ||
-    fail "an unremovable lock: said '$stuck_said'"
-  untouched stuck
-  echo "a stale lock that cannot be removed: refused at once, with the reason"
-else
-  echo "SKIP: no lock could be made unremovable here"
-fi
-rm -f "$conf.write-lock"
+# A stopped holder keeps the lock: a change waits, then is refused as busy; so is a read.
+use stopped
+hold
+kill -STOP "$held"
+start=$(date +%s%N)
+said=$("$copy" enter L)
+took=$((($(date +%s%N) - start) / 1000000))
+case "$said" in refused:*busy.) ;; *) fail "a stopped holder: said '$said'" ;; esac
+[ "$took" -ge 2900 ] || fail "a stopped holder: refused after $took ms, without waiting"
+[ "$("$copy" show | tr '\n' ' ')" = "A B C D E F " ] || fail "a stopped holder: the read"
+kill -CONT "$held"
+let_go
+untouched stopped
+echo "a stopped holder: a change waited for and refused as busy after $took ms; reads go on"
 
-# 8. No flock (ENOLCK): a killed holder's lock is taken over; a live one's never, stopped or not.
+# 8. No flock (ENOLCK): no change is safe, so each is refused at once and said; reads go on.
 use nolock
 nolock=("${trace[@]}" -e inject=flock:error=ENOLCK)
-hold "${nolock[@]}"
 start=$(date +%s%N)
 said=$("${nolock[@]}" "$copy" enter L)
 took=$((($(date +%s%N) - start) / 1000000))
-case "$said" in refused:*busy.) ;; *) fail "ENOLCK, live holder: said '$said'" ;; esac
-[ "$took" -ge 2900 ] || fail "ENOLCK, live holder: refused after $took ms, without waiting"
-# Stopped, and its lock older than a hung copy's.
-kill -STOP "$held"
-touch -d '-20 seconds' "$conf.write-lock"
-said=$("${nolock[@]}" "$copy" enter L)
-case "$said" in refused:*busy.) ;; *) fail "ENOLCK, stopped holder: said '$said'" ;; esac
-kill -CONT "$held"
+[ "$said" = "refused: Cannot write the settings file $conf: its file system cannot lock it." ] ||
+  fail "ENOLCK: said '$said'"
+[ "$took" -lt 2000 ] || fail "ENOLCK: took $took ms"
+[ "$("${nolock[@]}" "$copy" show | tr '\n' ' ')" = "A B C D E F " ] || fail "ENOLCK: the read"
 untouched nolock
-let_go KILL
-sleep 0.2
-[ "$("${nolock[@]}" "$copy" enter L)" = stored ] || fail "ENOLCK, killed holder: not taken over"
-# A lock of no process here, as old as a hung copy's.
-printf '1\n1\nelsewhere.invalid\n' >"$conf.write-lock"
-touch -d '-20 seconds' "$conf.write-lock"
-[ "$("${nolock[@]}" "$copy" enter M)" = stored ] || fail "ENOLCK, an old lock from elsewhere: not taken over"
-echo "no flock: a live holder waited for and refused after $took ms, also stopped with an old lock; a killed one's or an old foreign one's taken over"
+echo "no flock: a change refused after $took ms with the reason, the table read"
 
 # Written in place (a second name), the file is on the disk before the change says so: synced
 # after its last write, and no journal left.
@@ -346,25 +406,28 @@ cmp -s "$conf" "$work/synced-link" || fail "in place: the second name was left b
 no_scratch synced
 echo "written in place: synced after its last write"
 
-# One change of a big file takes memory of a few times its size.
-if ldd "$copy" | grep -q libasan; then
-  echo "SKIP: memory is AddressSanitizer's to judge in its build"
-else
-  use small
-  small_kb=$(/usr/bin/time -f %M "$copy" enter G 2>&1 >/dev/null | tail -n 1)
-  use big
-  {
-    printf '[Notes]\nBig='
-    head -c 20000000 /dev/zero | tr '\0' x
-    printf '\n'
-  } >>"$conf"
-  size=$(stat -c %s "$conf")
-  big_kb=$(/usr/bin/time -f %M "$copy" enter G 2>&1 >/dev/null | tail -n 1)
-  [ $(((big_kb - small_kb) * 1024)) -lt $((4 * size)) ] ||
-    fail "a change of a $size-byte file took $((big_kb - small_kb)) kB more than one of a small file"
-  [ "$(names)" = "A B C D E F G " ] || fail "the big file's change: $(names)"
-  echo "a change of a $((size / 1000000)) MB file: $(((big_kb - small_kb) / 1000)) MB more than of a small one"
-fi
+# Huge files, real or sparse, are refused by their size before a byte is read: at once, in
+# little memory, at the start and at a change.
+use small
+small_kb=$(/usr/bin/time -f %M "$copy" show 2>&1 >/dev/null | tail -n 1)
+for size in 20M 64G; do
+  use "huge-$size"
+  if [ "$size" = 20M ]; then head -c 20000000 /dev/zero | tr '\0' x >>"$conf"; else truncate -s "$size" "$conf"; fi
+  for what in show "enter G"; do
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    said=$(/usr/bin/time -f %M -o "$work/kb" "$copy" $what 2>&1 | tail -n 1) || true
+    took=$((($(date +%s%N) - start) / 1000000))
+    case "$said" in *"Cannot read the settings file $conf: it is larger than 4 MiB.") ;;
+      *) fail "a $size file, $what: said '$said'" ;; esac
+    [ "$took" -lt 1000 ] || fail "a $size file, $what: took $took ms"
+    ldd "$copy" | grep -q libasan || [ $(($(tail -n 1 "$work/kb") - small_kb)) -lt 4096 ] ||
+      fail "a $size file, $what: $(tail -n 1 "$work/kb") kB, a small store $small_kb kB"
+  done
+  [ "$(stat -c %s "$conf")" -ge 20000000 ] || fail "a $size file was cut"
+  rm -f "$conf"
+done
+echo "a 20 MB file and a sparse 64 GiB one: refused by their size at once, at the start and at a change"
 
 # A file system mounted read-only is said as such (root, to mount one).
 if [ -n "$root" ]; then
@@ -379,6 +442,24 @@ if [ -n "$root" ]; then
       fail "a read-only mount: said '$said'"
     untouched readonly-mount
     echo "a read-only mount: refused and said as such"
+    # A change killed in the middle, then the file system remounted read-only: the game starts
+    # on the old table and refuses changes as read-only.
+    (
+      "${trace[@]}" -P "$conf" -e inject=ftruncate:signal=KILL:when=1 "$copy" enter Killed >/dev/null
+      exit $?
+    ) 2>/dev/null || true
+    grep -q morvane-rollback "$conf" || fail "the killed change left no record"
+    cp -p "$conf" "$work/torn"
+    mount --bind "$folder" "$folder" && mounted+=("$folder") && mount -o remount,bind,ro "$folder"
+    shown=$("$copy" show | tr '\n' ' ')
+    said=$("$copy" enter X)
+    umount "$folder"
+    unset 'mounted[-1]'
+    [ "$shown" = "A B C D E F " ] || fail "a torn file on a read-only mount read as '$shown'"
+    [ "$said" = "refused: Cannot write the settings file $conf: its file system is mounted read-only." ] ||
+      fail "a torn file on a read-only mount: said '$said'"
+    cmp -s "$conf" "$work/torn" || fail "the torn file on a read-only mount changed"
+    echo "a change killed in its write, then a read-only mount: read as before, changes refused as read-only"
   else
     echo "SKIP: no read-only mount could be made here"
   fi
@@ -406,10 +487,22 @@ chmod 777 shared-home shared-home/Telvik
 export XDG_CONFIG_HOME="$work/shared-home"
 conf="$XDG_CONFIG_HOME/Telvik/Morvane.conf"
 [ "$("${as_owner[@]}" "$copy" enter A)" = stored ] || fail "the owner's first write"
+# A lock and a journal left by root, mode 0600, in the player's folder: no reason to wait.
+for at in write-lock morvane-journal; do printf 'x' >"$conf.$at" && chmod 600 "$conf.$at"; done
+start=$(date +%s%N)
+[ "$("${as_owner[@]}" "$copy" enter A2)" = stored ] || fail "the owner's write beside root's lock"
+took=$((($(date +%s%N) - start) / 1000000))
+[ "$took" -lt 1000 ] || fail "beside root's lock: took $took ms"
+rm -f "$conf.write-lock" "$conf.morvane-journal"
+echo "a lock and a journal of root's, 0600, beside the player's file: a change stored after $took ms"
 chmod 600 "$conf"
+said=$("${as_other[@]}" "$copy" show 2>&1) && fail "another user read a 0600 file"
+[ "$said" = "store_copy: cannot open the store: Cannot read the settings file $conf: permission denied." ] ||
+  fail "another user's 0600 file: said '$said'"
+echo "another user's 0600 file: the start says permission denied"
 [ "$("$copy" enter B)" = stored ] || fail "root writing the user's file"
 [ "$(stat -c '%u:%g %a' "$conf")" = "4101:4100 600" ] || fail "root's write: $(stat -c '%u:%g %a' "$conf")"
-[ "$("${as_owner[@]}" "$copy" show | tr '\n' ' ')" = "A B " ] || fail "the owner cannot read it after root"
+[ "$("${as_owner[@]}" "$copy" show | tr '\n' ' ')" = "A A2 B " ] || fail "the owner cannot read it after root"
 echo "root writing a user's 0600 file: still the user's, 0600, readable by the user"
 
 chmod 660 "$conf"

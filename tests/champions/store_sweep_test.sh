@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # One change of the settings store, run once for every call of every system call it makes, with a
 # fault at that call alone: EIO, ENOSPC for the calls that write, and SIGKILL. The calls are those
-# of a clean run under strace, so that a call the store starts to make is swept too. The changes:
-# an entry on a table of six, the first change on a new home, and an entry and a clear on a file
-# with a second name (written in place).
+# of a clean run under strace, so that a call the store starts to make is swept too. Every store
+# holds "Config" and a table, so that a kill can tear the file. The changes: an entry and a new
+# "Config" on a table of six, the first change on a new home, and an entry and a clear through
+# the second name of a file with two (hard links in two config homes).
 #
 # After each faulted run: "stored" means the file is byte for byte what a clean change leaves,
-# "refused" that it is as before, and nothing hangs. After each killed run, the next change by
-# another copy is stored at once, leaves the file as clean changes leave it, and no scratch copy
-# stays beside it. MORVANE_TEST_SCALE=N sweeps every Nth case (the sanitizer builds).
+# "refused" that it is as before, and nothing hangs. After each killed run, a read through the
+# other name (the same one, for a single name) shows the table before or after the change and
+# leaves the file byte for byte one of the two, also when that read is killed in its roll-back
+# first; the next change through that name is stored at once, leaves the file as clean changes
+# leave it, and nothing stays beside it. MORVANE_TEST_SCALE=N sweeps every Nth case (the
+# sanitizer builds).
 . "$(dirname "$0")/../common/fail_loudly.sh"
 
 work=$(mktemp -d)
@@ -30,11 +34,19 @@ fail() {
 }
 
 conf_of() { echo "$1/home/Telvik/Morvane.conf"; }
-# change_in DIR CHANGE...: the change by a copy on the home in DIR.
+# The home a scenario's change runs in: the second name's, where there is one.
+home_of() { if [ -e "$1/home2" ]; then echo "$1/home2"; else echo "$1/home"; fi; }
+# change_in DIR CHANGE...: the change by a copy on the first home in DIR.
 change_in() {
   local dir=$1
   shift
   XDG_CONFIG_HOME="$dir/home" timeout 20 "$copy" "$@"
+}
+# change_through DIR CHANGE...: the same through the scenario's home.
+change_through() {
+  local dir=$1
+  shift
+  XDG_CONFIG_HOME="$(home_of "$dir")" timeout 20 "$copy" "$@"
 }
 # keep DIR NAME: the file's bytes as state NAME of the scenario (none: no file).
 keep() {
@@ -50,13 +62,14 @@ make_scenario() {
   scenario="$work/$name"
   mkdir -p "$scenario/template/home"
   if [ "$name" != new ]; then
+    [ "$(change_in "$scenario/template" config 123456)" = stored ] || fail "$name: Config"
     for champion in A B C D E F; do
       [ "$(change_in "$scenario/template" enter "$champion")" = stored ] || fail "$name: entering $champion"
     done
   fi
   if [ "$linked" = linked ]; then
-    mkdir -p "$scenario/template/other"
-    ln "$(conf_of "$scenario/template")" "$scenario/template/other/Morvane.conf"
+    mkdir -p "$scenario/template/home2/Telvik"
+    ln "$(conf_of "$scenario/template")" "$scenario/template/home2/Telvik/Morvane.conf"
   fi
   echo "$change" >"$scenario/change"
   echo "$linked" >"$scenario/linked"
@@ -64,32 +77,39 @@ make_scenario() {
   run="$scenario/clean"
   cp -a "$scenario/template" "$run"
   # shellcheck disable=SC2086
-  [ "$(change_in "$run" $change)" = stored ] || fail "$name: the clean change was not stored"
+  [ "$(change_through "$run" $change)" = stored ] || fail "$name: the clean change was not stored"
   keep "$run" after
+  change_in "$run" show >"$scenario/after.names"
   [ "$(change_in "$run" enter H)" = stored ] || fail "$name: H after the change"
   keep "$run" after-h
   run="$scenario/clean-h"
   cp -a "$scenario/template" "$run"
   [ "$(change_in "$run" enter H)" = stored ] || fail "$name: H instead of the change"
   keep "$run" before-h
+  change_in "$scenario/template" show >"$scenario/before.names"
   rm -rf "$scenario/clean" "$scenario/clean-h"
   cmp -s "$scenario/before" "$scenario/after" 2>/dev/null && fail "$name: the change changes nothing"
   # The calls of a clean run, each with how often it is made.
   run="$scenario/traced"
   cp -a "$scenario/template" "$run"
   # shellcheck disable=SC2086
-  XDG_CONFIG_HOME="$run/home" strace -f -qq -o "$scenario/trace" "$copy" $change >/dev/null
+  XDG_CONFIG_HOME="$(home_of "$run")" strace -f -qq -o "$scenario/trace" "$copy" $change >/dev/null
   [ "$(grep -oE '^[0-9]+' "$scenario/trace" | sort -u | wc -l)" -eq 1 ] ||
     fail "$name: the copy ran more than one thread; the sweep counts the calls of one"
   sed -nE 's/^[0-9]+ +([a-z0-9_]+)\(.*/\1/p' "$scenario/trace" | sort | uniq -c >"$scenario/calls"
   rm -rf "$run"
 }
 
-# is DIR STATE: the file in DIR is the scenario's state STATE, byte for byte.
+# is DIR STATE [killed]: the file in DIR is the scenario's state STATE, byte for byte. A copy
+# killed while it made the file may leave it empty, which reads as no file.
 is() {
   local file
   file=$(conf_of "$1")
-  if [ -e "$scenario/$2.none" ]; then [ ! -e "$file" ]; else cmp -s "$file" "$scenario/$2"; fi
+  if [ ! -e "$scenario/$2.none" ]; then
+    cmp -s "$file" "$scenario/$2"
+  else
+    [ ! -e "$file" ] || { [ "${3:-}" = killed ] && [ ! -s "$file" ]; }
+  fi
 }
 
 # One case: SCENARIO FAULT CALL WHEN. Says "ok <fault> <what was said> [<ms>]" or fails.
@@ -107,7 +127,7 @@ sweep_case() {
   # In a subshell of its own, which keeps the shell's word of the kill to itself.
   # shellcheck disable=SC2046
   (
-    XDG_CONFIG_HOME="$run/home" timeout 20 strace -f -qq -o /dev/null -e inject="$inject" \
+    XDG_CONFIG_HOME="$(home_of "$run")" timeout 20 strace -f -qq -o /dev/null -e inject="$inject" \
       "$copy" $(cat "$scenario/change") >"$run/said"
     exit $?
   ) 2>/dev/null || status=$?
@@ -116,15 +136,33 @@ sweep_case() {
   case $said in
     stored) is "$run" after || fail "$what: said stored, but the file is not the changed one" ;;
     refused:*) is "$run" before || fail "$what: said '$said', but the file changed" ;;
-    *) is "$run" before || is "$run" after || fail "$what: said nothing, and the file is neither" ;;
+    *)
+      # A killed change may leave the file torn: the next read judges it.
+      [ "$fault" = kill ] || is "$run" before || is "$run" after ||
+        fail "$what: said nothing, and the file is neither"
+      ;;
   esac
   if [ "$(cat "$scenario/linked")" = linked ] && [ -e "$(conf_of "$run")" ]; then
-    [ "$(stat -c %i "$(conf_of "$run")")" = "$(stat -c %i "$run/other/Morvane.conf")" ] ||
+    [ "$(stat -c %i "$(conf_of "$run")")" = "$(stat -c %i "$run/home2/Telvik/Morvane.conf")" ] ||
       fail "$what: the second name lost the file"
   fi
   took=
   if [ "$fault" = kill ]; then
-    local start next
+    local start next shown torn=whole
+    # The roll-back itself killed once, before it cuts the file back.
+    if grep -q morvane-rollback "$(conf_of "$run")" 2>/dev/null; then
+      torn=torn
+      (
+        XDG_CONFIG_HOME="$run/home" timeout 20 strace -f -qq -o /dev/null \
+          -e inject=ftruncate:signal=KILL:when=1 "$copy" show >/dev/null
+        exit $?
+      ) 2>/dev/null || true
+    fi
+    shown=$(change_in "$run" show) || fail "$what: the next read said '$shown'"
+    [ "$shown" = "$(cat "$scenario/before.names")" ] || [ "$shown" = "$(cat "$scenario/after.names")" ] ||
+      fail "$what: the next read showed '$shown'"
+    is "$run" before killed || is "$run" after ||
+      fail "$what: after the next read the file is neither"
     start=$(date +%s%N)
     next=$(change_in "$run" enter H) || true
     took=$((($(date +%s%N) - start) / 1000000))
@@ -132,14 +170,14 @@ sweep_case() {
     [ "$took" -lt "$quick_ms" ] || fail "$what: the next change took $took ms"
     is "$run" before-h || is "$run" after-h || fail "$what: the next change left another file"
     local left
-    left=$(find "$(dirname "$(conf_of "$run")")" -mindepth 1 ! -name Morvane.conf)
+    left=$(find "$run" -mindepth 3 ! -name Morvane.conf)
     [ -z "$left" ] || fail "$what: left beside the file: $left"
   fi
   rm -rf "$run"
   case $said in refused:*) said=refused ;; stored) ;; *) said=silent ;; esac
-  echo "ok $fault $said $took"
+  echo "ok $fault $said ${took:-0} ${torn:-}"
 }
-export -f sweep_case is change_in conf_of fail
+export -f sweep_case is change_in change_through home_of conf_of fail
 export work copy quick_ms
 
 writing=" write pwrite64 writev pwritev pwritev2 ftruncate fallocate fsync fdatasync openat creat \
@@ -152,12 +190,13 @@ memory=" mmap munmap mprotect madvise mremap brk "
 ldd "$copy" | grep -q libasan || memory=" "
 
 make_scenario six "enter G" single
+make_scenario config "config 7" single
 make_scenario new "enter G" single
 make_scenario linked-enter "enter G" linked
 make_scenario linked-clear "clear" linked
 
 cases="$work/cases"
-for name in six new linked-enter linked-clear; do
+for name in six config new linked-enter linked-clear; do
   while read -r count call; do
     case $memory in *" $call "*) continue ;; esac
     for when in $(seq 1 "$count"); do
@@ -181,5 +220,6 @@ for fault in eio enospc kill; do
     printf "%s: %d stored, %d refused, %d said nothing\n", toupper(f), n["stored"], n["refused"], n["silent"]}' \
     "$results"
 done
+echo "$(grep -c ' torn$' "$results") kills left the file torn, each rolled back by the next read"
 slowest=$(awk '$2 == "kill" {if ($4 > m) m = $4} END {print m + 0}' "$results")
-echo "$(wc -l <"$cases") cases over $calls calls of four changes; after a kill the next change took at most $slowest ms"
+echo "$(wc -l <"$cases") cases over $calls calls of five changes; after a kill the next change took at most $slowest ms"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "champions/champions_storage.h"
-#include "champions/settings_store.h"
+#include "common/store_fixture.h"
 #include "common/test_scale.h"
 #include "common/writes_refused.h"
-#include "store_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 namespace {
@@ -130,8 +130,8 @@ TEST_F(TwoCopiesTest, EntryWaitsForTheOtherCopyThenGivesUp) {
   EXPECT_EQ(EnterChampion(store_, {"Mine", {40, 0, 7}}), EntryOutcome::Stored);
 }
 
-// A copy killed while it holds the store leaves its lock behind; the next entry takes it over at
-// once.
+// A copy killed while it holds the store lets go of its lock as it dies: the next entry goes in
+// at once.
 TEST_F(TwoCopiesTest, LockOfAKilledCopyIsTakenOver) {
   OtherCopy holder(Folder(), {"hold"});
   ASSERT_TRUE(holder.Line().starts_with("holding "));

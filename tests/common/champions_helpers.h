@@ -11,8 +11,8 @@
 
 #include "champions/champions_storage.h"
 #include "champions/champions_table.h"
-#include "champions/settings_store.h"
 #include "game/board.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 
 namespace morvane::test {
 

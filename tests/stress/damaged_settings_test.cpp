@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -205,12 +206,17 @@ class DamagedSettingsTest : public QObject {
   // device) is never opened: the start fails at once with a message that names the file.
   void SettingsFileThatIsNoFileFailsTheStart_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("FIFO") << "FIFO";
-    QTest::newRow("link to a device") << "device";
+    QTest::addColumn<QString>("said");
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder.";
+    QTest::newRow("FIFO") << "FIFO"
+                          << "it is a FIFO.";
+    QTest::newRow("link to a device") << "device"
+                                      << "it is not a regular file.";
   }
   void SettingsFileThatIsNoFileFailsTheStart() {
     QFETCH(QString, kind);
+    QFETCH(QString, said);
     const QString file = store_->SettingsFile();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     if (kind == "folder") QVERIFY(QDir().mkpath(file));
@@ -220,8 +226,7 @@ class DamagedSettingsTest : public QObject {
       TFormMain form;
       QFAIL("the game started on a settings file that is no file");
     } catch (const StartupError& error) {
-      QCOMPARE(QString(error.what()),
-               "Cannot read the settings file " + file + ": it is not a regular file.");
+      QCOMPARE(QString(error.what()), "Cannot read the settings file " + file + ": " + said);
     }
     QVERIFY(!QFileInfo(file).isFile());
   }
@@ -236,8 +241,9 @@ class DamagedSettingsTest : public QObject {
       TFormMain form;
       QFAIL("the game started without a store");
     } catch (const StartupError& error) {
-      QCOMPARE(QString(error.what()),
-               "Cannot write the settings file " + blocker + "/Telvik/Morvane.conf.");
+      QCOMPARE(QString(error.what()), "Cannot write the settings file " + blocker +
+                                          "/Telvik/Morvane.conf: " + qt_error_string(ENOTDIR) +
+                                          ".");
     }
   }
 };

@@ -2,7 +2,7 @@
 
 #include "champions/champions_storage.h"
 #include "champions/champions_table.h"
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 
 namespace morvane::stress {
 

@@ -1,6 +1,7 @@
 // The window as it opens: layout, menu, settings restored and saved, the board and the scores.
 #include <QAction>
 #include <QActionGroup>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -197,6 +198,22 @@ class MainWindowTest : public QObject {
       QVERIFY(form.close());
     }
     QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(saved));
+  }
+
+  // A "Config" refused at close is told to the player, with the reason; the file stays.
+  void RefusedSaveIsSaid() {
+    TFormMain form;
+    form.move(100, 50);
+    const QString file = store_->SettingsFile();
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    RecordingPrompter prompter;
+    QVERIFY(form.close());
+    QCOMPARE(prompter.events,
+             QStringList("message The level, quick play and the window's place could not be "
+                         "kept.\nCannot write the settings file " +
+                         file + ": it is read-only."));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0));
   }
 
   void SavesWhatThePlayerChanged() {

@@ -4,8 +4,8 @@
 # with a modal dialog open, and for a logout's SIGTERM and SIGHUP together. The same signal again
 # while it closes ends it at once. Under a file-size limit the save is refused and said on stderr,
 # the file untouched; the program still ends with 0. SIGTERM over the message of a failed start
-# closes it: exit status 1. A FIFO at the lock's place or in the settings file's place never
-# hangs the game.
+# closes it: exit status 1. A FIFO beside the settings file (where older versions kept their lock)
+# or in its place never hangs the game.
 . "$(dirname "$0")/../common/fail_loudly.sh"
 
 game=$1
@@ -139,14 +139,15 @@ wait "$holder" || true
 [ "$took" -lt 1500 ] || fail "second SIGTERM: the game took $took ms to end"
 echo "second SIGTERM while closing: ended after $took ms, exit status $status"
 
-# No file may grow: the save is refused and said, the program ends normally.
+# No file may grow: the save of a new place is refused and said, the program ends normally.
 start limited 0
+xdotool windowmove --sync "$window" 200 80
 sleep 0.5
 kill -TERM "$pid"
 finish 10
 [ "$status" -eq 0 ] || fail "under a file-size limit: exit status $status"
 expect_config "$kept" "under a file-size limit"
-grep -q "could not be saved" "$WORK/limited.err" || fail "the refused save was not said: $(cat "$WORK/limited.err")"
+grep -q "could not be kept" "$WORK/limited.err" || fail "the refused save was not said: $(cat "$WORK/limited.err")"
 echo "under a file-size limit: exit status 0, the refused save said on stderr"
 
 # A file-size limit a few bytes above the file: the longer Config does not fit, and the file,
@@ -161,7 +162,7 @@ kill -TERM "$pid"
 finish 10
 [ "$status" -eq 0 ] || fail "a few bytes above the limit: exit status $status"
 cmp -s "$conf" "$WORK/near-limit.before" || fail "a few bytes above the limit: the file became $(cat "$conf")"
-grep -q "could not be saved" "$WORK/near-limit.err" || fail "the refused save was not said"
+grep -q "could not be kept" "$WORK/near-limit.err" || fail "the refused save was not said"
 echo "a file-size limit a few bytes above the file: the save refused and said, the file untouched"
 
 # A logout: SIGTERM and SIGHUP at once are one request to close.
@@ -173,8 +174,9 @@ kill -HUP "$pid"
 finish 10
 [ "$status" -eq 0 ] || fail "SIGTERM and SIGHUP at once: exit status $status"
 expect_config $((130 | (70 << 14) | kept)) "SIGTERM and SIGHUP at once"
-[ ! -e "$conf.write-lock" ] || fail "SIGTERM and SIGHUP at once: the lock was left"
-echo "SIGTERM and SIGHUP at once: exit status 0, Config saved, no lock left"
+left=$(find "$(dirname "$conf")" -mindepth 1 ! -name Morvane.conf)
+[ -z "$left" ] || fail "SIGTERM and SIGHUP at once: left beside the file: $left"
+echo "SIGTERM and SIGHUP at once: exit status 0, Config saved, nothing left beside the file"
 
 # Over the message of a failed start (the settings file is a folder): SIGTERM closes it.
 export XDG_CONFIG_HOME="$WORK/failed-start"
@@ -187,31 +189,18 @@ finish 10
 [ "$status" -eq 1 ] || fail "SIGTERM over the start-up message: exit status $status"
 echo "SIGTERM over the message of a failed start: closed, exit status 1"
 
-# A FIFO at the lock's place, no settings yet: the first write is refused within the wait and the
-# start fails with its message, the FIFO never opened; another copy of the game that has its
-# Config starts and closes with the save refused and said.
-export XDG_CONFIG_HOME="$WORK/fifo-lock"
-mkdir -p "$XDG_CONFIG_HOME/Telvik"
-mkfifo "$XDG_CONFIG_HOME/Telvik/Morvane.conf.write-lock"
-started=$(now_ms)
-"$game" 2>/dev/null &
-pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "FIFO lock: no message"
-took=$(($(now_ms) - started))
-[ "$took" -lt 10000 ] || fail "FIFO lock: the message took $took ms"
+# A FIFO where older versions kept their lock: never opened; the close writes the window's Config.
+mkdir -p "$WORK/fifo-lock/Telvik"
+mkfifo "$WORK/fifo-lock/Telvik/Morvane.conf.write-lock"
+start fifo-lock
+xdotool windowmove --sync "$window" 120 60
+sleep 0.5
 kill -TERM "$pid"
 finish 10
-[ "$status" -eq 1 ] || fail "FIFO lock: exit status $status"
-echo "a FIFO at the lock's place on a first run: the start fails with its message after $took ms"
-printf '[General]\nConfig=%s\n' "$(signed $kept)" >"$XDG_CONFIG_HOME/Telvik/Morvane.conf"
-"$game" 2>"$WORK/fifo-lock.err" &
-pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "FIFO lock: no window"
-kill -TERM "$pid"
-finish 10
-[ "$status" -eq 0 ] || fail "FIFO lock at close: exit status $status"
-grep -q "its lock .* is not a regular file" "$WORK/fifo-lock.err" || fail "FIFO lock at close: $(cat "$WORK/fifo-lock.err")"
-echo "a FIFO at the lock's place at close: the save refused with the reason on stderr, exit status 0"
+[ "$status" -eq 0 ] || fail "FIFO beside the file: exit status $status"
+expect_config $((120 | (60 << 14) | kept)) "FIFO beside the file"
+[ -p "$XDG_CONFIG_HOME/Telvik/Morvane.conf.write-lock" ] || fail "FIFO beside the file: it went"
+echo "a FIFO where older versions kept their lock: never opened, Config saved at close"
 
 # The settings file replaced by a FIFO while the game runs: Game, Champions says so in a message
 # of the game's name, then opens, empty.
@@ -246,7 +235,7 @@ finish 10
 cp "$conf" "$WORK/eio-read.before"
 # Only the main thread is traced (no -f), so that strace ends with the game and with its status,
 # and not with the helpers the desktop may start for it.
-strace -o /dev/null -P "$conf" -e inject=read:error=EIO:when=1 "$game" 2>/dev/null &
+strace -o /dev/null -P "$conf" -e inject=pread64:error=EIO:when=1 "$game" 2>/dev/null &
 tracer=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null || fail "EIO: no message"
 kill -TERM "$(pgrep -P "$tracer")"
@@ -257,12 +246,16 @@ cmp -s "$conf" "$WORK/eio-read.before" || fail "EIO on the first read: the file 
 echo "EIO on the settings file's first read: the start fails with its message, the file untouched"
 
 # A full disk at close (a small tmpfs, where this may mount one): the save is refused and said,
-# the table and Config stay byte for byte, exit status 0.
+# the table and Config stay byte for byte, exit status 0. Notes of the user's after the table
+# make the change need more room than the file's last block has.
 full="$WORK/full-disk/Telvik"
 mkdir -p "$full"
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
   trap 'umount "$full" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-  start full-disk "" "$contents"
+  start full-disk "" "$contents
+[Notes]
+Big=$(head -c 8000 /dev/zero | tr '\0' x)
+"
   cp "$conf" "$WORK/full-disk.before"
   dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
   xdotool windowmove --sync "$window" 222 111
@@ -271,7 +264,7 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null;
   finish 10
   [ "$status" -eq 0 ] || fail "a full disk at close: exit status $status"
   cmp -s "$conf" "$WORK/full-disk.before" || fail "a full disk at close: the file became $(cat "$conf")"
-  grep -q "could not be saved" "$WORK/full-disk.err" || fail "a full disk at close: nothing said"
+  grep -q "could not be kept" "$WORK/full-disk.err" || fail "a full disk at close: nothing said"
   umount "$full"
   echo "a full disk at close: the save refused and said, the file untouched, exit status 0"
 else

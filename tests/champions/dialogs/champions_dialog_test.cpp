@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "champions/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 
@@ -332,9 +332,9 @@ class ChampionsDialogTest : public QObject, DialogFixture {
     DialogPrompter prompter;
     prompter.answers.push_back([&](QDialog& dialog) { Press(dialog, "OKBtn"); });
     ShowChampions(&*mainWindow_, *store_);
-    QCOMPARE(prompter.events, QStringList({"message Cannot read the settings file " + file +
-                                               ": it is not a regular file.",
-                                           "exec TFChampions"}));
+    QCOMPARE(prompter.events,
+             QStringList({"message Cannot read the settings file " + file + ": it is a FIFO.",
+                          "exec TFChampions"}));
     QVERIFY(QFile::remove(file));
   }
 

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <optional>
 
-#include "champions/settings_store.h"
 #include "common/recording_prompter.h"
 #include "common/temporary_store.h"
 #include "common/writes_refused.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 

@@ -1,9 +1,11 @@
 #include "champions/game_over.h"
+
+#include <cerrno>
 #include <optional>
 
-#include "champions/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 
@@ -169,7 +171,8 @@ class GameOverTest : public QObject, DialogFixture {
     QCOMPARE(prompter.events[0], "exec TRecordBox");
     QCOMPARE(prompter.events[1],
              "ask You have entered Top Ten! Your result could not be stored.\n" +
-                 QString("Cannot write the settings file %1.\n\n").arg(store_->FileName()) +
+                 QString("Cannot write the settings file %1: %2.\n\n")
+                     .arg(store_->FileName(), qt_error_string(EFBIG)) +
                  "Try again with the same name?");
     QCOMPARE(store_->ReadBytes("Data"), before);
     SettingsStore reopened;

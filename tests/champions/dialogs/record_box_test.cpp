@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "champions/settings_store.h"
 #include "common/champions_helpers.h"
 #include "dialog_fixture.h"
+#include "store/settings_store.h"
 
 namespace morvane {
 

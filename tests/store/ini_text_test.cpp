@@ -1,4 +1,4 @@
-#include "champions/ini_text.h"
+#include "store/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +142,25 @@ TEST(IniText, ChangesOneKeyAndKeepsTheOthers) {
     }
   }
   EXPECT_EQ(refused, 0);
+}
+
+// The same change made again changes nothing more, whatever the file held: a key given twice,
+// in two [General] sections, or a file that ends inside a quote never grows with each write.
+TEST(IniText, SameChangeAgainChangesNothing) {
+  const QByteArray twice = "[General]\nConfig=1\nData=@ByteArray(a)\n[General]\nConfig=2\n";
+  EXPECT_EQ(WithIniValue(twice, "Config", 5),
+            QByteArray("[General]\nConfig=1\nData=@ByteArray(a)\n[General]\nConfig=5\n"));
+  std::mt19937 random(26);
+  const int rounds = test::Scaled(2000);
+  for (int round = 0; round < rounds; ++round) {
+    const QByteArray text = RandomText(random) + (round % 2 ? "\nData=x\nData=y\n" : "");
+    const QVariant value = round % 3 == 0   ? QVariant()
+                           : round % 3 == 1 ? QVariant(RandomBytes(random))
+                                            : QVariant(static_cast<int>(random()));
+    const std::optional<QByteArray> once = WithIniValue(text, "Data", value);
+    if (!once) continue;
+    ASSERT_EQ(WithIniValue(*once, "Data", value), once) << text.toHex().constData();
+  }
 }
 
 // Bytes the change does not touch stay as they are, invalid UTF-8 and comments too.

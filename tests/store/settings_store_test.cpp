@@ -1,4 +1,4 @@
-#include "champions/settings_store.h"
+#include "store/settings_store.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,8 +14,9 @@
 #include <cstring>
 #include <functional>
 
+#include "common/store_fixture.h"
 #include "common/writes_refused.h"
-#include "store_fixture.h"
+#include "store/store_problem.h"
 
 namespace morvane {
 namespace {
@@ -137,6 +138,20 @@ TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsWhatWasStored) {
   EXPECT_FALSE(store.ReadInteger("Config"));
 }
 
+// A refused first write leaves no file behind: the store is still a new one.
+TEST_F(SettingsStoreTest, RefusedFirstWriteMakesNoFile) {
+  SettingsStore store;
+  ASSERT_TRUE(store.OpenKey(true));
+  {
+    WritesRefused refused;
+    EXPECT_FALSE(store.WriteInteger("Config", 0));
+  }
+  EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotWrite);
+  EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
+  EXPECT_TRUE(store.WriteInteger("Config", 0));
+  EXPECT_EQ(store.ReadInteger("Config"), 0);
+}
+
 // One refused write says nothing about the next: once the store takes writes again, they are kept.
 TEST_F(SettingsStoreTest, WritesWorkAgainAfterARefusedOne) {
   SettingsStore store;
@@ -192,6 +207,8 @@ TEST_F(SettingsStoreTest, LoopOfLinksIsRefused) {
   SettingsStore store;
   EXPECT_FALSE(store.OpenKey(true));
   EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotRead);
+  EXPECT_EQ(store.LastError(), ELOOP);
+  EXPECT_TRUE(StoreProblemText(store).endsWith(": its links form a loop."));
   EXPECT_TRUE(QFileInfo(SettingsFile()).isSymLink());
   EXPECT_TRUE(QFileInfo(other).isSymLink());
 }
@@ -205,11 +222,17 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
     const char* kind;
     std::function<bool()> make;
     mode_t type;  // what stays there afterwards
+    SettingsStore::Problem problem;
+    const char* said;
   } cases[] = {
-      {"FIFO", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, S_IFIFO},
-      {"folder", [&] { return QDir().mkdir(file); }, S_IFDIR},
-      {"link to a device", [&] { return QFile::link("/dev/null", file); }, S_IFCHR},
-      {"link to a folder", [&] { return QFile::link(Folder(), file); }, S_IFDIR},
+      {"FIFO", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, S_IFIFO,
+       SettingsStore::Problem::Fifo, "it is a FIFO."},
+      {"folder", [&] { return QDir().mkdir(file); }, S_IFDIR, SettingsStore::Problem::Folder,
+       "it is a folder."},
+      {"link to a device", [&] { return QFile::link("/dev/null", file); }, S_IFCHR,
+       SettingsStore::Problem::NotAFile, "it is not a regular file."},
+      {"link to a folder", [&] { return QFile::link(Folder(), file); }, S_IFDIR,
+       SettingsStore::Problem::Folder, "it is a folder."},
       {"socket",
        [&] {
          sockaddr_un address{};
@@ -223,7 +246,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
          close(socket);
          return bound;
        },
-       S_IFSOCK},
+       S_IFSOCK, SettingsStore::Problem::NotAFile, "it is not a regular file."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -231,7 +254,8 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsRefusedUnopened) {
     for (bool create : {false, true}) {
       SettingsStore store;
       EXPECT_FALSE(store.OpenKey(create));
-      EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::NotAFile);
+      EXPECT_EQ(store.LastProblem(), c.problem);
+      EXPECT_EQ(StoreProblemText(store), "Cannot read the settings file " + file + ": " + c.said);
       EXPECT_EQ(store.FileName(), file);
       EXPECT_FALSE(store.WriteInteger("Config", 0));
     }
@@ -275,6 +299,8 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNamedAsSuch) {
   SettingsStore store;
   EXPECT_FALSE(store.OpenKey(true));
   EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::CannotRead);
+  EXPECT_EQ(StoreProblemText(store),
+            "Cannot read the settings file " + SettingsFile() + ": permission denied.");
 }
 
 // A new file is made as QSettings would make it; an old one keeps its permissions.
@@ -291,43 +317,6 @@ TEST_F(SettingsStoreTest, WritesKeepTheFilesPermissions) {
     EXPECT_EQ(QFile::permissions(SettingsFile()) & 0x7077, QFileDevice::Permissions(0x6000));
   }
   umask(mask);
-}
-
-// Another copy takes a file of the size and modification time (to the millisecond) it read last
-// for unchanged. A clock stepped back, or a coarse file system clock, could give a new version
-// the time of the old one: each write leaves a later time than the one it found.
-TEST_F(SettingsStoreTest, EachWriteLeavesALaterModificationTime) {
-  SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(true));
-  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("aaaa")));
-  const QDateTime ahead = QDateTime::currentDateTime().addSecs(60);
-  {
-    QFile file(SettingsFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(ahead, QFileDevice::FileModificationTime));
-  }
-  qint64 previous = ahead.toMSecsSinceEpoch();
-  for (const char* value : {"bbbb", "cccc"}) {
-    ASSERT_TRUE(store.WriteBytes("Data", QByteArray(value)));
-    const qint64 written = QFileInfo(SettingsFile()).lastModified().toMSecsSinceEpoch();
-    EXPECT_GT(written, previous) << value;
-    previous = written;
-  }
-}
-
-// A copy killed after it made its lock and before it wrote its name in it leaves an empty lock
-// that no flock holds: taken over at once, however young.
-TEST_F(SettingsStoreTest, EmptyLockOfAKilledCopyIsTakenOverAtOnce) {
-  SettingsStore store;
-  ASSERT_TRUE(store.OpenKey(true));
-  ASSERT_TRUE(store.WriteBytes("Data", QByteArray("old")));
-  WriteRawFile(store.LockFileName(), QByteArray());
-  QElapsedTimer waited;
-  waited.start();
-  EXPECT_TRUE(store.WriteBytes("Data", QByteArray("new")));
-  EXPECT_LT(waited.elapsed(), SettingsStore::kLockWaitMs / 3);
-  EXPECT_EQ(store.ReadBytes("Data"), QByteArray("new"));
-  EXPECT_FALSE(QFileInfo::exists(store.LockFileName()));
 }
 
 // Keys the store does not touch keep their bytes, invalid UTF-8 and comments among them.
