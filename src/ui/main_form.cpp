@@ -55,6 +55,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   ConnectBoard();
   settings_ = std::make_unique<WindowSettings>(*this, store_);
   RestoreSettings();
+  SetUpBoardSizes();
   // The first game, once the pictures and the settings it draws with exist.
   MNewClick();
 }
@@ -140,6 +141,7 @@ void TFormMain::ConnectMenu() {
   // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. Moves read
   // the mark when they are put down, so one being shown finishes as it started.
   connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
+  connect(ui_->MHowToPlay, &QAction::triggered, this, &TFormMain::MHowToPlayClick);
   NameMenus(*ui_->MainMenu1);
   modeChecked_ = ui_->M1Player1Computer;
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "aid_choices.h"
 #include "champions/settings_store.h"
+#include "client_scale.h"
 #include "game/game_state.h"
 #include "turn_sequence.h"
 
@@ -17,6 +19,7 @@ namespace morvane {
 
 class BoardAnnouncements;
 class BoardDrawing;
+class BoardSizeMenu;
 class BoardView;
 class KeyInput;
 class PointerInput;
@@ -46,6 +49,8 @@ class TFormMain : public QMainWindow {
 
   bool TwoPlayers() const;
   bool QuickPlay() const;
+  ClientScale BoardScale() const;
+  BoardSizeMenu& BoardSizes() { return *boardSizes_; }
 
   // Menu commands.
   void MNewClick();
@@ -54,6 +59,7 @@ class TFormMain : public QMainWindow {
   void MTypeClick(QAction* sender);
   void MLevelClick(QAction* sender);
   void MAboutClick();
+  void MHowToPlayClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +74,9 @@ class TFormMain : public QMainWindow {
   void ConnectBoard();
   void LoadResources();
   void RestoreSettings();
+  void SetUpBoardSizes();
+  void ApplyBoardSize(BoardSize size);
+  void KeepOnScreen();
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;
@@ -79,6 +88,8 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<PointerInput> pointer_;
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<WindowSettings> settings_;
+  BoardSizeMenu* boardSizes_ = nullptr;
+  AidChoices aids_;  // as saved, or as the player last chose
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
   bool iconInstalled_ = false;
