@@ -20,7 +20,6 @@ namespace morvane {
 // screen holds it, and nothing is written.
 void TFormMain::SetUpBoardSizes() {
   aids_ = AidSettings::Load(store_);
-  ui_->MBoardSize->setAccessibleName(ui_->MBoardSize->menuAction()->iconText());
   const std::array<QAction*, 3> items{ui_->MSizeClassic, ui_->MSizeOneAndAHalf, ui_->MSizeDouble};
   for (QAction* item : items)
     connect(item, &QAction::triggered, this, [this, item](bool checked) {

@@ -239,6 +239,37 @@ class BoardSizeTest : public QObject, public WindowFixture {
     QCOMPARE(Rgb(box.grab(QRect(QPoint(edge, edge), logo.size())).toImage()), logo);
   }
 
+  // The sizes are a submenu a reader walks into and out of, each a check box that says its mark.
+  void ReaderFindsTheSizesInTheirSubmenu() {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QMenu* options = form().findChild<QMenu*>("MOptions");
+    QMenu* sizes = form().findChild<QMenu*>("MBoardSize");
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+    QVERIFY(menu);
+    QAccessibleInterface* item =
+        menu->child(static_cast<int>(options->actions().indexOf(sizes->menuAction())));
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QString("Board size"));
+    QCOMPARE(item->childCount(), 1);
+    QAccessibleInterface* popup = item->child(0);
+    QCOMPARE(popup->object(), sizes);
+    QCOMPARE(popup->text(QAccessible::Name), QString("Board size"));
+    QCOMPARE(popup->parent(), item);
+    QCOMPARE(item->indexOfChild(popup), 0);
+    QCOMPARE(popup->childCount(), 3);
+    const QString names[] = {"Classic", "One and a half times", "Twice as large"};
+    for (int i = 0; i < 3; ++i) {
+      QAccessibleInterface* size = popup->child(i);
+      QCOMPARE(size->role(), QAccessible::CheckBox);
+      QCOMPARE(size->text(QAccessible::Name), names[i]);
+      QCOMPARE(size->state().checked, i == 0);
+    }
+  }
+
   // A reader is told where each cell lies at the size shown.
   void ReaderFindsTheCellsAtTheSize() {
     QPlatformAccessibility* platform =
