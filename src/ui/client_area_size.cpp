@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -54,6 +55,14 @@ void Place(QWidget& control, ClientScale scale) {
   control.setGeometry(scale.ToWindow(classic.toRect()));
 }
 
+// Letters scaled and rounded to whole pixels may come out a pixel or two wider than the place
+// scaled: a label at a larger size is widened to its ink, so that no letter is cut.
+void FitText(QLabel& label, ClientScale scale) {
+  if (scale.IsClassic() || label.text().isEmpty()) return;
+  const int ink = label.fontMetrics().boundingRect(label.text()).right() + 1;
+  if (ink > label.width()) label.resize(ink, label.height());
+}
+
 }  // namespace
 
 void LayOutClientArea(QWidget& clientArea, ClientScale scale) {
@@ -70,6 +79,7 @@ void LayOutClientArea(QWidget& clientArea, ClientScale scale) {
     Place(*control, scale);
     ScaleFont(*control, scale);
     if (auto* frame = qobject_cast<QFrame*>(control)) ScaleLine(*frame, scale);
+    if (auto* label = qobject_cast<QLabel*>(control)) FitText(*label, scale);
   }
   clientArea.setFixedSize(scale.ToWindow(kClientSize));
 }
