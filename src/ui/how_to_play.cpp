@@ -5,9 +5,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "champions/dialog_placement.h"
@@ -81,7 +83,19 @@ THowToPlay::THowToPlay(QWidget* owner, ClientScale scale)
   ui_->Text->setFocus();
   if (owner) {
     const QWidget* main = owner->window();
-    move(CentredOver(main->frameGeometry(), OuterSize(*this, main)));
+    // It scrolls: on a small screen it is made to fit, frame and all, and kept on it.
+    const QScreen* screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (screen) resize(size().boundedTo(room.size() - (OuterSize(*this, main) - size())));
+    QPoint at = CentredOver(main->frameGeometry(), OuterSize(*this, main));
+    if (screen) {
+      const QSize outer = OuterSize(*this, main);
+      at.setX(
+          std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+      at.setY(
+          std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    move(at);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/aid_choices.h"
 #include "ui/board_size_menu.h"
+#include "ui/how_to_play.h"
 #include "ui_fixture.h"
 
 using namespace morvane;
@@ -32,6 +33,16 @@ class BoardSizeFitTest : public QObject, public WindowFixture {
     QVERIFY(Action("MSizeClassic")->isEnabled());
     QVERIFY(Action("MSizeOneAndAHalf")->isEnabled());
     QVERIFY(!Action("MSizeDouble")->isEnabled());
+  }
+
+  // How to play at twice the size would be taller than this screen: it fits, and scrolls.
+  void HowToPlayFitsTheScreen() {
+    OpenPrompter();
+    OpenWindow();
+    THowToPlay box(&form(), ClientScale(4));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(room.contains(QRect(box.pos(), box.size())));
+    QVERIFY(box.height() < ClientScale(4).ToWindow(440));
   }
 
   void SavedSizeTheScreenCannotHoldOpensClassic() {
