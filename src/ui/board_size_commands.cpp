@@ -2,12 +2,14 @@
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
 
 #include "aid_settings.h"
 #include "board_drawing.h"
 #include "board_size_menu.h"
 #include "board_texts.h"
 #include "board_view.h"
+#include "champions/store_problem.h"
 #include "client_area_size.h"
 #include "main_form.h"
 #include "pointer_input.h"
@@ -30,7 +32,10 @@ void TFormMain::SetUpBoardSizes() {
       [this](BoardSize size) { ApplyBoardSize(size); },
       [this](BoardSize size) {
         aids_.boardSize = size;
-        AidSettings::Save(store_, aids_);
+        // The size is shown all the same; only the next start will not know it.
+        if (!AidSettings::Save(store_, aids_))
+          std::fprintf(stderr, "morvane: the board's size could not be saved. %s\n",
+                       qPrintable(StoreProblemText(store_)));
       });
   boardSizes_->Restore(aids_.boardSize);
 }
