@@ -53,7 +53,7 @@ void TFormMain::ApplyBoardSize(BoardSize size) {
   layout()->activate();
   adjustSize();
   KeepOnScreen();
-  pointer_->ReevaluatePointer();
+  if (isVisible()) pointer_->RefreshHover();
 }
 
 // A window grown past its screen's edge is moved back onto it, as far as it needs.

@@ -26,8 +26,8 @@ class BoardSizeFitTest : public QObject, public WindowFixture {
     OpenPrompter();
     OpenWindow();
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
-    QVERIFY(form().BoardSizes().Fits(BoardSize::OneAndAHalf));
-    QVERIFY(!form().BoardSizes().Fits(BoardSize::Double));
+    QVERIFY(Parts(form()).BoardSizes().Fits(BoardSize::OneAndAHalf));
+    QVERIFY(!Parts(form()).BoardSizes().Fits(BoardSize::Double));
     // The menu judges again as it opens.
     emit form().findChild<QMenu*>("MOptions")->aboutToShow();
     QVERIFY(Action("MSizeClassic")->isEnabled());
@@ -56,7 +56,7 @@ class BoardSizeFitTest : public QObject, public WindowFixture {
     }
     OpenPrompter();
     OpenWindow();
-    QCOMPARE(form().ClientArea()->size(), QSize(402, 282));
+    QCOMPARE(Parts(form()).ClientArea()->size(), QSize(402, 282));
     QVERIFY(Action("MSizeClassic")->isChecked());
     form_.reset();
     // The player chose nothing: the saved choice waits for a larger screen.

@@ -47,16 +47,16 @@ class BoardSizeTest : public QObject, public WindowFixture {
   Q_OBJECT
 
   void Choose(BoardSize size) { Trigger(kSizeItems[static_cast<int>(size)]); }
-  ClientScale Scale() const { return form_->BoardScale(); }
+  ClientScale Scale() const { return Parts(*form_).BoardScale(); }
   // A classic client point where the window shows it.
   QPoint InWindow(QPoint classic) const { return Scale().ToWindow(classic); }
 
   void MoveInWindow(QPoint at) {
-    QTest::mouseMove(form().ClientArea(), InWindow(QPoint(60, 200)));
-    QTest::mouseMove(form().ClientArea(), at);
+    QTest::mouseMove(Parts(form()).ClientArea(), InWindow(QPoint(60, 200)));
+    QTest::mouseMove(Parts(form()).ClientArea(), at);
   }
   bool CursorAtScale(int index) {
-    const QCursor shown = form().ClientArea()->cursor();
+    const QCursor shown = Parts(form()).ClientArea()->cursor();
     const QCursor expected = CursorAt(index, Scale());
     if (shown.shape() != expected.shape()) return false;
     if (shown.shape() != Qt::BitmapCursor) return true;
@@ -93,15 +93,15 @@ class BoardSizeTest : public QObject, public WindowFixture {
     Choose(size);
     const int halves = HalfScale(size);
     QCOMPARE(Scale().Halves(), halves);
-    QCOMPARE(form().ClientArea()->size(), QSize(402 * halves / 2, 282 * halves / 2));
-    QCOMPARE(form().BoardWidget()->geometry(),
+    QCOMPARE(Parts(form()).ClientArea()->size(), QSize(402 * halves / 2, 282 * halves / 2));
+    QCOMPARE(Parts(form()).BoardWidget()->geometry(),
              ClientScale(halves).ToWindow(QRect(120, 1, 280, 280)));
     QVERIFY(Action(kSizeItems[static_cast<int>(size)])->isChecked());
     // The controls of the score panel beside the board still, never over it.
     for (QWidget* control :
-         form().ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (control == form().BoardWidget()) continue;
-      QVERIFY2(!control->geometry().intersects(form().BoardWidget()->geometry()),
+         Parts(form()).ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == Parts(form()).BoardWidget()) continue;
+      QVERIFY2(!control->geometry().intersects(Parts(form()).BoardWidget()->geometry()),
                qPrintable(control->objectName()));
     }
   }
@@ -118,12 +118,12 @@ class BoardSizeTest : public QObject, public WindowFixture {
     // A selected piece, a Blue one and empty cells.
     const QPoint centre = Scale().ToWindow(test::CellRect(0)).center();
     MoveInWindow(centre);
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, centre);
     QCOMPARE(state().Selected, 0);
     for (int cell : {0, 1, 6, 24, 42, 48}) {
       const int tile = TileOfCell(state().Board[cell], cell == state().Selected);
       const QImage shown =
-          Rgb(form().ClientArea()->grab(Scale().ToWindow(test::CellRect(cell))).toImage());
+          Rgb(Parts(form()).ClientArea()->grab(Scale().ToWindow(test::CellRect(cell))).toImage());
       QCOMPARE(shown, strip.copy(side * tile, 0, side, side));
     }
   }
@@ -161,8 +161,8 @@ class BoardSizeTest : public QObject, public WindowFixture {
     }
     // A click on the last pixel of the empty cell clones there.
     MoveInWindow(second.bottomRight());
-    QTest::mouseClick(form().BoardWidget(), Qt::LeftButton, {},
-                      second.bottomRight() - form().BoardWidget()->pos());
+    QTest::mouseClick(Parts(form()).BoardWidget(), Qt::LeftButton, {},
+                      second.bottomRight() - Parts(form()).BoardWidget()->pos());
     QCOMPARE(state().Board[1], static_cast<std::uint8_t>(kRed));
   }
 
@@ -186,20 +186,20 @@ class BoardSizeTest : public QObject, public WindowFixture {
 
   // A board made larger and classic again is today's window, pixel for pixel.
   void ClassicAgainIsTheClassicWindow() {
-    const QImage before = form().ClientArea()->grab().toImage();
+    const QImage before = Parts(form()).ClientArea()->grab().toImage();
     const QList<QRect> places = [this] {
       QList<QRect> all;
-      for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) all << w->geometry();
+      for (QWidget* w : Parts(form()).ClientArea()->findChildren<QWidget*>()) all << w->geometry();
       return all;
     }();
     Choose(BoardSize::Double);
     Choose(BoardSize::OneAndAHalf);
     Choose(BoardSize::Classic);
-    QCOMPARE(form().ClientArea()->size(), QSize(402, 282));
+    QCOMPARE(Parts(form()).ClientArea()->size(), QSize(402, 282));
     QList<QRect> after;
-    for (QWidget* w : form().ClientArea()->findChildren<QWidget*>()) after << w->geometry();
+    for (QWidget* w : Parts(form()).ClientArea()->findChildren<QWidget*>()) after << w->geometry();
     QCOMPARE(after, places);
-    QCOMPARE(form().ClientArea()->grab().toImage(), before);
+    QCOMPARE(Parts(form()).ClientArea()->grab().toImage(), before);
     QCOMPARE(CursorAt(crJump, Scale()).hotSpot(), QPoint(5, 4));
   }
 
@@ -215,7 +215,7 @@ class BoardSizeTest : public QObject, public WindowFixture {
     QVERIFY(ShowForm(*form_));
     QCOMPARE(Scale(), ClientScale(3));
     QVERIFY(Action("MSizeOneAndAHalf")->isChecked());
-    QCOMPARE(form().ClientArea()->size(), QSize(603, 423));
+    QCOMPARE(Parts(form()).ClientArea()->size(), QSize(603, 423));
   }
 
   // A window that never had its size changed leaves no "Aids" behind, closing or not.
@@ -277,11 +277,12 @@ class BoardSizeTest : public QObject, public WindowFixture {
     QVERIFY(platform);
     platform->setActive(true);
     Choose(BoardSize::Double);
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form().BoardWidget());
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(Parts(form()).BoardWidget());
     QVERIFY(board);
     const QRect place = board->child(8)->rect();
     QCOMPARE(place.size(), QSize(80, 80));
-    QCOMPARE(place.topLeft(), form().BoardWidget()->mapToGlobal(QPoint(80, 80)));
+    QCOMPARE(place.topLeft(), Parts(form()).BoardWidget()->mapToGlobal(QPoint(80, 80)));
     QCOMPARE(board->childAt(place.center().x(), place.center().y()), board->child(8));
   }
 };
