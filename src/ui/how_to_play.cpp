@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -77,8 +77,9 @@ THowToPlay::THowToPlay(QWidget* owner, ClientScale scale)
                       LoadPicture(":/cursors/" + name + ".png", scale.Halves()));
   }
   ui_->Text->setHtml(Page(owner ? owner->window()->findChild<QMenuBar*>() : nullptr, side));
-  // A reader's caret moves through the text as through any document.
-  ui_->Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  // Read-only text, not a browser: a reader then has it as a text to move through with the
+  // caret, where Qt would give a browser the role of a label.
+  ui_->Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   ui_->Text->setAccessibleName(windowTitle());
   ui_->Text->setFocus();
   if (owner) {

@@ -26,8 +26,9 @@ def main():
     app = wait_for('the game on the accessibility bus', game)
     key('F1')
     box = wait_for('the How to play window', lambda: dialog(app))
-    # Qt gives a read-only text the role of a label; it has the text interface all the same.
-    page = wait_for('its text', lambda: find(box, 'label', 'How to play'))
+    page = wait_for('its text', lambda: find(box, 'text', 'How to play'))
+    if not page.getState().contains(pyatspi.STATE_READ_ONLY):
+        fail('the text of How to play is not read-only')
     if not page.getState().contains(pyatspi.STATE_FOCUSED):
         fail('the text of How to play does not have the focus')
     text = page.queryText()

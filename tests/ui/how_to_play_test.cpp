@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include "ui/how_to_play.h"
 #include "ui/translators.h"
@@ -62,7 +62,7 @@ class HowToPlayTest : public QObject, public WindowFixture {
     }
     QVERIFY(text.contains("Ctrl+G") && text.contains("Ctrl+X") && text.contains("F1"));
     // The four cursors, as the board shows them.
-    const QTextDocument* page = box.findChild<QTextBrowser*>("Text")->document();
+    const QTextDocument* page = box.findChild<QTextEdit*>("Text")->document();
     for (const char* name : {"poin", "plus", "stop", "jump"}) {
       const QVariant picture =
           page->resource(QTextDocument::ImageResource, QUrl(QString("cursor:") + name));
@@ -77,7 +77,7 @@ class HowToPlayTest : public QObject, public WindowFixture {
     THowToPlay box(&form());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(box.findChild<QTextBrowser*>("Text")->hasFocus());
+    QVERIFY(box.findChild<QTextEdit*>("Text")->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Rejected));
