@@ -166,6 +166,29 @@ class BoardSizeTest : public QObject, public WindowFixture {
     QCOMPARE(state().Board[1], static_cast<std::uint8_t>(kRed));
   }
 
+  // A size chosen while a move is shown: the move goes on, drawn at the new size from then on.
+  void SizeChangedInTheMiddleOfAMove() {
+    Trigger("M2Players");
+    Choose(BoardSize::OneAndAHalf);
+    StartFrom(MakeBoard({0}, {2, 48}));
+    const QPoint at = Scale().ToWindow(test::CellRect(1)).center();
+    MoveInWindow(at);
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, at);
+    QCOMPARE(state().Board[1], static_cast<std::uint8_t>(kRed));
+    for (int tick = 0; tick < 3; ++tick) Parts(form()).Turns().TimerTick();
+    QVERIFY(Parts(form()).Timer().isActive());
+    Choose(BoardSize::Double);
+    TickToTheEnd();
+    QCOMPARE(state().Board[2], static_cast<std::uint8_t>(kRed));
+    const QImage strip = Rgb(QImage(":/pict@2x.png"));
+    for (int cell : {0, 1, 2, 3}) {
+      const int tile = TileOfCell(state().Board[cell], false);
+      const QImage shown =
+          Rgb(Parts(form()).ClientArea()->grab(Scale().ToWindow(test::CellRect(cell))).toImage());
+      QCOMPARE(shown, strip.copy(80 * tile, 0, 80, 80));
+    }
+  }
+
   void CursorsAreDrawnAndPointAtTheSize_data() { AddSizes(); }
   void CursorsAreDrawnAndPointAtTheSize() {
     QFETCH(BoardSize, size);
