@@ -226,6 +226,16 @@ class BoardSizeTest : public QObject, public WindowFixture {
     QCOMPARE(CursorAt(crJump, Scale()).hotSpot(), QPoint(5, 4));
   }
 
+  // A window grown past its screen's edge comes back onto it, no further than it needs.
+  void LargerWindowStaysOnTheScreen() {
+    form().move(1200, 100);
+    QTRY_COMPARE(form().pos(), QPoint(1200, 100));
+    Choose(BoardSize::Double);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form().frameGeometry().right(), room.right());
+    QCOMPARE(form().pos().y(), 100);
+  }
+
   void ChoiceIsSavedAndRestored() {
     QVERIFY(!StoredAids());
     Choose(BoardSize::OneAndAHalf);
