@@ -208,6 +208,33 @@
         <source>&amp;About programm</source>
         <translation>&amp;Über das Programm</translation>
     </message>
+    <message>
+        <source>Board &amp;size</source>
+        <translation>Brett&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>One and a &amp;half times</source>
+        <translation>&amp;Anderthalbfach</translation>
+    </message>
+    <message>
+        <source>&amp;Twice as large</source>
+        <translation>&amp;Doppelt so groß</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -358,6 +385,109 @@
     <message>
         <source>Champions</source>
         <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::THowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>Red and Blue move in turn on a board of 7 by 7 cells. Each side starts with two pieces in opposite corners, and Red moves first. Against the computer you play Red.</source>
+        <translation>Rot und Blau ziehen abwechselnd auf einem Brett mit 7 mal 7 Feldern. Jede Seite beginnt mit zwei Steinen in gegenüberliegenden Ecken, und Rot zieht zuerst. Gegen den Computer spielen Sie Rot.</translation>
+    </message>
+    <message>
+        <source>A move is a clone or a jump. A clone puts a new piece into an empty cell next to one of your pieces, diagonally too. A jump moves one of your pieces into an empty cell exactly two cells away, and the cell it leaves is empty.</source>
+        <translation>Ein Zug ist ein Klonen oder ein Sprung. Beim Klonen kommt ein neuer Stein auf ein leeres Feld neben einem Ihrer Steine, auch schräg. Beim Sprung zieht einer Ihrer Steine auf ein leeres Feld genau zwei Felder weiter, und das Feld, das er verlässt, wird leer.</translation>
+    </message>
+    <message>
+        <source>After either move, every piece of the other side next to the cell moved into turns to your colour.</source>
+        <translation>Nach jedem Zug werden alle Steine der Gegenseite neben dem erreichten Feld zu Ihrer Farbe umgedreht.</translation>
+    </message>
+    <message>
+        <source>The game ends as soon as the side to move cannot move. The side with more pieces wins. Against the computer a good result enters the champions table.</source>
+        <translation>Das Spiel endet, sobald die Seite am Zug nicht ziehen kann. Die Seite mit mehr Steinen gewinnt. Gegen den Computer kommt ein gutes Ergebnis in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The pointer</source>
+        <translation>Der Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Over the board the pointer shows what a click on the cell under it would do:</source>
+        <translation>Über dem Brett zeigt der Mauszeiger, was ein Klick auf das Feld darunter bewirken würde:</translation>
+    </message>
+    <message>
+        <source>Select this piece, or let it go again if it is selected.</source>
+        <translation>Diesen Stein auswählen oder, wenn er ausgewählt ist, wieder freigeben.</translation>
+    </message>
+    <message>
+        <source>Clone into this empty cell.</source>
+        <translation>Auf dieses leere Feld klonen.</translation>
+    </message>
+    <message>
+        <source>Jump the selected piece into this empty cell.</source>
+        <translation>Mit dem ausgewählten Stein auf dieses leere Feld springen.</translation>
+    </message>
+    <message>
+        <source>Nothing can be done in this cell.</source>
+        <translation>Auf diesem Feld ist nichts möglich.</translation>
+    </message>
+    <message>
+        <source>The hourglass: wait while a move is shown or the computer thinks.</source>
+        <translation>Die Sanduhr: warten, während ein Zug gezeigt wird oder der Computer nachdenkt.</translation>
+    </message>
+    <message>
+        <source>The mouse</source>
+        <translation>Die Maus</translation>
+    </message>
+    <message>
+        <source>To clone, click an empty cell next to one of your pieces. To jump, click one of your pieces to select it, then click an empty cell two cells away from it.</source>
+        <translation>Zum Klonen klicken Sie auf ein leeres Feld neben einem Ihrer Steine. Zum Springen klicken Sie auf einen Ihrer Steine, um ihn auszuwählen, und dann auf ein leeres Feld zwei Felder von ihm entfernt.</translation>
+    </message>
+    <message>
+        <source>While a piece is selected no clone is offered: click the piece again, or click the right mouse button, to let it go.</source>
+        <translation>Solange ein Stein ausgewählt ist, wird kein Klonen angeboten: Klicken Sie erneut auf den Stein oder mit der rechten Maustaste, um ihn freizugeben.</translation>
+    </message>
+    <message>
+        <source>The keys</source>
+        <translation>Die Tasten</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the keyboard&apos;s frame from cell to cell.</source>
+        <translation>Den Rahmen der Tastatur von Feld zu Feld bewegen.</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>Act on the framed cell, as a click does.</source>
+        <translation>Auf dem umrahmten Feld handeln, wie ein Klick.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Let the selected piece go; close a menu or this window.</source>
+        <translation>Den ausgewählten Stein freigeben; ein Menü oder dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Say the state of the game: the last moves, whose turn it is, the score and the level.</source>
+        <translation>Den Stand des Spiels sagen: die letzten Züge, wer am Zug ist, den Punktestand und die Stufe.</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>With a menu&apos;s underlined letter: open that menu.</source>
+        <translation>Mit dem unterstrichenen Buchstaben eines Menüs: dieses Menü öffnen.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,33 @@
         <source>&amp;About programm</source>
         <translation>&amp;Acerca del programa</translation>
     </message>
+    <message>
+        <source>Board &amp;size</source>
+        <translation>&amp;Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>One and a &amp;half times</source>
+        <translation>Una vez y &amp;media</translation>
+    </message>
+    <message>
+        <source>&amp;Twice as large</source>
+        <translation>El &amp;doble</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -358,6 +385,109 @@
     <message>
         <source>Champions</source>
         <translation>Campeones</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::THowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>El juego</translation>
+    </message>
+    <message>
+        <source>Red and Blue move in turn on a board of 7 by 7 cells. Each side starts with two pieces in opposite corners, and Red moves first. Against the computer you play Red.</source>
+        <translation>Rojo y Azul mueven por turnos en un tablero de 7 por 7 casillas. Cada bando empieza con dos fichas en esquinas opuestas, y Rojo mueve primero. Contra el ordenador usted juega con Rojo.</translation>
+    </message>
+    <message>
+        <source>A move is a clone or a jump. A clone puts a new piece into an empty cell next to one of your pieces, diagonally too. A jump moves one of your pieces into an empty cell exactly two cells away, and the cell it leaves is empty.</source>
+        <translation>Un movimiento es un clon o un salto. Un clon pone una ficha nueva en una casilla vacía junto a una de sus fichas, también en diagonal. Un salto lleva una de sus fichas a una casilla vacía a exactamente dos casillas, y la casilla que deja queda vacía.</translation>
+    </message>
+    <message>
+        <source>After either move, every piece of the other side next to the cell moved into turns to your colour.</source>
+        <translation>Tras cualquiera de los dos movimientos, cada ficha del otro bando junto a la casilla alcanzada se voltea a su color.</translation>
+    </message>
+    <message>
+        <source>The game ends as soon as the side to move cannot move. The side with more pieces wins. Against the computer a good result enters the champions table.</source>
+        <translation>La partida termina en cuanto el bando al que le toca mover no puede mover. Gana el bando con más fichas. Contra el ordenador, un buen resultado entra en la tabla de campeones.</translation>
+    </message>
+    <message>
+        <source>The pointer</source>
+        <translation>El puntero</translation>
+    </message>
+    <message>
+        <source>Over the board the pointer shows what a click on the cell under it would do:</source>
+        <translation>Sobre el tablero, el puntero muestra lo que haría un clic en la casilla de debajo:</translation>
+    </message>
+    <message>
+        <source>Select this piece, or let it go again if it is selected.</source>
+        <translation>Seleccionar esta ficha, o soltarla si ya está seleccionada.</translation>
+    </message>
+    <message>
+        <source>Clone into this empty cell.</source>
+        <translation>Clonar en esta casilla vacía.</translation>
+    </message>
+    <message>
+        <source>Jump the selected piece into this empty cell.</source>
+        <translation>Saltar con la ficha seleccionada a esta casilla vacía.</translation>
+    </message>
+    <message>
+        <source>Nothing can be done in this cell.</source>
+        <translation>En esta casilla no se puede hacer nada.</translation>
+    </message>
+    <message>
+        <source>The hourglass: wait while a move is shown or the computer thinks.</source>
+        <translation>El reloj de arena: espere mientras se muestra un movimiento o el ordenador piensa.</translation>
+    </message>
+    <message>
+        <source>The mouse</source>
+        <translation>El ratón</translation>
+    </message>
+    <message>
+        <source>To clone, click an empty cell next to one of your pieces. To jump, click one of your pieces to select it, then click an empty cell two cells away from it.</source>
+        <translation>Para clonar, haga clic en una casilla vacía junto a una de sus fichas. Para saltar, haga clic en una de sus fichas para seleccionarla y luego en una casilla vacía a dos casillas de ella.</translation>
+    </message>
+    <message>
+        <source>While a piece is selected no clone is offered: click the piece again, or click the right mouse button, to let it go.</source>
+        <translation>Mientras haya una ficha seleccionada no se ofrece ningún clon: haga clic de nuevo en la ficha, o con el botón derecho del ratón, para soltarla.</translation>
+    </message>
+    <message>
+        <source>The keys</source>
+        <translation>Las teclas</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Move the keyboard&apos;s frame from cell to cell.</source>
+        <translation>Mover el marco del teclado de casilla en casilla.</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Act on the framed cell, as a click does.</source>
+        <translation>Actuar en la casilla enmarcada, como un clic.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Let the selected piece go; close a menu or this window.</source>
+        <translation>Soltar la ficha seleccionada; cerrar un menú o esta ventana.</translation>
+    </message>
+    <message>
+        <source>Say the state of the game: the last moves, whose turn it is, the score and the level.</source>
+        <translation>Decir el estado de la partida: los últimos movimientos, a quién le toca, los puntos y el nivel.</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>With a menu&apos;s underlined letter: open that menu.</source>
+        <translation>Con la letra subrayada de un menú: abrir ese menú.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,33 @@
         <source>&amp;About programm</source>
         <translation>À &amp;propos du programme</translation>
     </message>
+    <message>
+        <source>Board &amp;size</source>
+        <translation>&amp;Taille du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>One and a &amp;half times</source>
+        <translation>Une fois et &amp;demie</translation>
+    </message>
+    <message>
+        <source>&amp;Twice as large</source>
+        <translation>Deux &amp;fois plus grand</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -358,6 +385,109 @@
     <message>
         <source>Champions</source>
         <translation>Palmarès</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::THowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>Red and Blue move in turn on a board of 7 by 7 cells. Each side starts with two pieces in opposite corners, and Red moves first. Against the computer you play Red.</source>
+        <translation>Rouge et Bleu jouent à tour de rôle sur un plateau de 7 cases sur 7. Chaque camp commence avec deux pions dans des coins opposés, et Rouge joue en premier. Contre l’ordinateur, vous jouez Rouge.</translation>
+    </message>
+    <message>
+        <source>A move is a clone or a jump. A clone puts a new piece into an empty cell next to one of your pieces, diagonally too. A jump moves one of your pieces into an empty cell exactly two cells away, and the cell it leaves is empty.</source>
+        <translation>Un coup est un clonage ou un saut. Un clonage pose un nouveau pion sur une case vide voisine de l’un de vos pions, en diagonale aussi. Un saut déplace l’un de vos pions sur une case vide située exactement à deux cases, et la case qu’il quitte devient vide.</translation>
+    </message>
+    <message>
+        <source>After either move, every piece of the other side next to the cell moved into turns to your colour.</source>
+        <translation>Après l’un ou l’autre coup, chaque pion adverse voisin de la case atteinte est retourné à votre couleur.</translation>
+    </message>
+    <message>
+        <source>The game ends as soon as the side to move cannot move. The side with more pieces wins. Against the computer a good result enters the champions table.</source>
+        <translation>La partie s’arrête dès que le camp qui doit jouer ne peut plus jouer. Le camp qui a le plus de pions gagne. Contre l’ordinateur, un bon résultat entre au tableau des champions.</translation>
+    </message>
+    <message>
+        <source>The pointer</source>
+        <translation>Le pointeur</translation>
+    </message>
+    <message>
+        <source>Over the board the pointer shows what a click on the cell under it would do:</source>
+        <translation>Au-dessus du plateau, le pointeur montre ce que ferait un clic sur la case en dessous :</translation>
+    </message>
+    <message>
+        <source>Select this piece, or let it go again if it is selected.</source>
+        <translation>Choisir ce pion, ou le relâcher s’il est déjà choisi.</translation>
+    </message>
+    <message>
+        <source>Clone into this empty cell.</source>
+        <translation>Cloner sur cette case vide.</translation>
+    </message>
+    <message>
+        <source>Jump the selected piece into this empty cell.</source>
+        <translation>Faire sauter le pion choisi sur cette case vide.</translation>
+    </message>
+    <message>
+        <source>Nothing can be done in this cell.</source>
+        <translation>Rien n’est possible sur cette case.</translation>
+    </message>
+    <message>
+        <source>The hourglass: wait while a move is shown or the computer thinks.</source>
+        <translation>Le sablier : attendre pendant qu’un coup est montré ou que l’ordinateur réfléchit.</translation>
+    </message>
+    <message>
+        <source>The mouse</source>
+        <translation>La souris</translation>
+    </message>
+    <message>
+        <source>To clone, click an empty cell next to one of your pieces. To jump, click one of your pieces to select it, then click an empty cell two cells away from it.</source>
+        <translation>Pour cloner, cliquez sur une case vide voisine de l’un de vos pions. Pour sauter, cliquez sur l’un de vos pions pour le choisir, puis sur une case vide à deux cases de lui.</translation>
+    </message>
+    <message>
+        <source>While a piece is selected no clone is offered: click the piece again, or click the right mouse button, to let it go.</source>
+        <translation>Tant qu’un pion est choisi, aucun clonage n’est proposé : cliquez de nouveau sur le pion, ou avec le bouton droit de la souris, pour le relâcher.</translation>
+    </message>
+    <message>
+        <source>The keys</source>
+        <translation>Les touches</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Move the keyboard&apos;s frame from cell to cell.</source>
+        <translation>Déplacer le cadre du clavier de case en case.</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Act on the framed cell, as a click does.</source>
+        <translation>Agir sur la case encadrée, comme un clic.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Let the selected piece go; close a menu or this window.</source>
+        <translation>Relâcher le pion choisi ; fermer un menu ou cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Say the state of the game: the last moves, whose turn it is, the score and the level.</source>
+        <translation>Dire l’état de la partie : les derniers coups, à qui de jouer, le score et le niveau.</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>With a menu&apos;s underlined letter: open that menu.</source>
+        <translation>Avec la lettre soulignée d’un menu : ouvrir ce menu.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,33 @@
         <source>&amp;About programm</source>
         <translation>&amp;О программе</translation>
     </message>
+    <message>
+        <source>Board &amp;size</source>
+        <translation>&amp;Размер доски</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Классический</translation>
+    </message>
+    <message>
+        <source>One and a &amp;half times</source>
+        <translation>В &amp;полтора раза больше</translation>
+    </message>
+    <message>
+        <source>&amp;Twice as large</source>
+        <translation>В &amp;два раза больше</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
 </context>
 <context>
     <name>TRecordBox</name>
@@ -360,6 +387,109 @@
     <message>
         <source>Champions</source>
         <translation>Чемпионы</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::THowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Red and Blue move in turn on a board of 7 by 7 cells. Each side starts with two pieces in opposite corners, and Red moves first. Against the computer you play Red.</source>
+        <translation>Красные и Синие ходят по очереди на доске 7 на 7 клеток. У каждой стороны в начале две фишки в противоположных углах, первыми ходят Красные. Против компьютера вы играете Красными.</translation>
+    </message>
+    <message>
+        <source>A move is a clone or a jump. A clone puts a new piece into an empty cell next to one of your pieces, diagonally too. A jump moves one of your pieces into an empty cell exactly two cells away, and the cell it leaves is empty.</source>
+        <translation>Ход — это клонирование или прыжок. Клонирование ставит новую фишку на пустую клетку рядом с одной из ваших фишек, в том числе по диагонали. Прыжок переносит одну из ваших фишек на пустую клетку ровно через одну клетку, а клетка, которую она покидает, становится пустой.</translation>
+    </message>
+    <message>
+        <source>After either move, every piece of the other side next to the cell moved into turns to your colour.</source>
+        <translation>После любого хода все фишки противника рядом с занятой клеткой переворачиваются в ваш цвет.</translation>
+    </message>
+    <message>
+        <source>The game ends as soon as the side to move cannot move. The side with more pieces wins. Against the computer a good result enters the champions table.</source>
+        <translation>Игра заканчивается, как только стороне, чей ход, некуда ходить. Побеждает сторона, у которой больше фишек. В игре против компьютера хороший результат попадает в таблицу чемпионов.</translation>
+    </message>
+    <message>
+        <source>The pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Over the board the pointer shows what a click on the cell under it would do:</source>
+        <translation>Над доской указатель показывает, что сделает щелчок по клетке под ним:</translation>
+    </message>
+    <message>
+        <source>Select this piece, or let it go again if it is selected.</source>
+        <translation>Выбрать эту фишку или отпустить её, если она уже выбрана.</translation>
+    </message>
+    <message>
+        <source>Clone into this empty cell.</source>
+        <translation>Клонировать на эту пустую клетку.</translation>
+    </message>
+    <message>
+        <source>Jump the selected piece into this empty cell.</source>
+        <translation>Прыгнуть выбранной фишкой на эту пустую клетку.</translation>
+    </message>
+    <message>
+        <source>Nothing can be done in this cell.</source>
+        <translation>На этой клетке ничего сделать нельзя.</translation>
+    </message>
+    <message>
+        <source>The hourglass: wait while a move is shown or the computer thinks.</source>
+        <translation>Песочные часы: подождите, пока показывается ход или компьютер думает.</translation>
+    </message>
+    <message>
+        <source>The mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>To clone, click an empty cell next to one of your pieces. To jump, click one of your pieces to select it, then click an empty cell two cells away from it.</source>
+        <translation>Чтобы клонировать, щёлкните пустую клетку рядом с одной из ваших фишек. Чтобы прыгнуть, щёлкните свою фишку, чтобы выбрать её, а затем пустую клетку через одну от неё.</translation>
+    </message>
+    <message>
+        <source>While a piece is selected no clone is offered: click the piece again, or click the right mouse button, to let it go.</source>
+        <translation>Пока фишка выбрана, клонирование не предлагается: щёлкните фишку ещё раз или правой кнопкой мыши, чтобы отпустить её.</translation>
+    </message>
+    <message>
+        <source>The keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>Move the keyboard&apos;s frame from cell to cell.</source>
+        <translation>Перемещать рамку клавиатуры с клетки на клетку.</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Пробел, Ввод</translation>
+    </message>
+    <message>
+        <source>Act on the framed cell, as a click does.</source>
+        <translation>Действовать на клетке в рамке, как щелчок.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Let the selected piece go; close a menu or this window.</source>
+        <translation>Отпустить выбранную фишку; закрыть меню или это окно.</translation>
+    </message>
+    <message>
+        <source>Say the state of the game: the last moves, whose turn it is, the score and the level.</source>
+        <translation>Сообщить положение в игре: последние ходы, чей ход, счёт и уровень.</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>With a menu&apos;s underlined letter: open that menu.</source>
+        <translation>С подчёркнутой буквой меню: открыть это меню.</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,24 @@
 
 namespace morvane {
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui_(new Ui::TAboutBox) {
+TAboutBox::TAboutBox(QWidget* owner, ClientScale scale) : QDialog(owner), ui_(new Ui::TAboutBox) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(306, 82);
+  LogoBitmap = LoadPicture(":/logo.png", scale.Halves());
+  // The picture just inside the bevel's edge, which is as wide as the board's lines.
+  const int edge = scale.LineWidth();
+  logoAt_ = QPoint(edge, edge);
+  const QSize size =
+      scale.IsClassic()
+          ? QSize(306, 82)
+          : LogoBitmap.deviceIndependentSize().toSize().grownBy(QMargins(edge, edge, edge, edge));
+  setFixedSize(size);
+  ui_->Bevel1->setGeometry(QRect(QPoint(), size));
+  ui_->Bevel1->setLineWidth(edge);
   // Not shown yet, the box has no frame of its own to measure: it gets the main window's.
   const QWidget* main = owner->window();
   move(CentredOver(main->frameGeometry(), OuterSize(*this, main)));
-  LogoBitmap = LoadPicture(":/logo.png");
   // The picture is all the box shows: a reader gets it in words.
   ui_->Bevel1->setAccessibleName(tr("Morvane"));
   ui_->Bevel1->setAccessibleDescription(
@@ -30,7 +39,7 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(1, 1, LogoBitmap);
+  painter.drawPixmap(logoAt_, LogoBitmap);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <memory>
 
+#include "client_scale.h"
+
 namespace Ui {
 class TAboutBox;
 }
@@ -15,8 +17,8 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  // Centred on `owner`, not clamped to the screen.
-  explicit TAboutBox(QWidget* owner);
+  // Centred on `owner`, not clamped to the screen; as large as the board's size makes it.
+  explicit TAboutBox(QWidget* owner, ClientScale scale = {});
   ~TAboutBox() override;
 
  protected:
@@ -27,6 +29,7 @@ class TAboutBox : public QDialog {
  private:
   std::unique_ptr<Ui::TAboutBox> ui_;
   QPixmap LogoBitmap;
+  QPoint logoAt_;
 };
 
 }  // namespace morvane

@@ -19,7 +19,7 @@ QAccessibleInterface* MakeBoardInterface(const QString& className, QObject* obje
 }
 
 QRect CellOnScreen(const BoardView& board, int cell) {
-  const QRect square = CellSquare(cell);
+  const QRect square = board.CellPlace(cell);
   return ToScreenPixels(board, QRect(board.mapToGlobal(square.topLeft()), square.size()));
 }
 
@@ -61,7 +61,7 @@ QRect BoardAccessible::rect() const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPoint at = Board()->mapFromGlobal(FromScreenPixels(*Board(), QPoint(x, y)));
-  const int cell = CellOfBoardPoint(at);
+  const int cell = Board()->CellUnder(at);
   return cell == kNoCell ? nullptr : child(cell);
 }
 

@@ -15,11 +15,12 @@ namespace {
 
 constexpr QSize kClientSize(402, 282);
 
-void CopyTile(QPainter& painter, const QPixmap& strip, int tile, int cell) {
-  // The source rectangle is in the strip's own pixels, which are doubled on a dense screen.
-  const qreal ratio = strip.devicePixelRatio();
-  painter.drawPixmap(QRectF(CellRect(cell)), strip,
-                     QRectF(kTileSize * tile * ratio, 0, kTileSize * ratio, kTileSize * ratio));
+void CopyTile(QPainter& painter, const QPixmap& strip, ClientScale scale, int tile, int cell) {
+  // The source rectangle is in the strip's own pixels, as many to a tile as the canvas has to a
+  // cell: the strip is drawn for the screen's density and the board's size.
+  const qreal side = strip.height();
+  painter.drawPixmap(QRectF(scale.ToWindow(CellRect(cell))), strip,
+                     QRectF(side * tile, 0, side, side));
 }
 
 }  // namespace
@@ -30,22 +31,34 @@ BoardDrawing::BoardDrawing(QPixmap sprites, const GameState& state, QWidget& win
       board_(board),
       redScore_(redScore),
       blueScore_(blueScore),
+      window_(window),
       SpriteBitmap(std::move(sprites)) {
-  const qreal ratio = window.devicePixelRatioF();
-  canvas_ = QPixmap(kClientSize * ratio);
+  MakeCanvas();
+}
+
+void BoardDrawing::MakeCanvas() {
+  const qreal ratio = window_.devicePixelRatioF();
+  canvas_ = QPixmap(scale_.ToWindow(kClientSize) * ratio);
   canvas_.setDevicePixelRatio(ratio);
   canvas_.fill(Qt::transparent);
 }
 
-QPixmap BoardDrawing::SpriteStrip() {
-  return LoadPicture(":/pict.png");
+QPixmap BoardDrawing::SpriteStrip(ClientScale scale) {
+  return LoadPicture(":/pict.png", scale.Halves());
+}
+
+void BoardDrawing::SetScale(ClientScale scale, QPixmap sprites) {
+  scale_ = scale;
+  SpriteBitmap = std::move(sprites);
+  MakeCanvas();
+  DrawBoard();
 }
 
 void BoardDrawing::DrawTile(int tile, int cell) {
   if (cell < 0 || cell >= kCells) return;
   {
     QPainter painter(&canvas_);
-    CopyTile(painter, SpriteBitmap, tile, cell);
+    CopyTile(painter, SpriteBitmap, scale_, tile, cell);
   }
   board_.RepaintArea(CellRect(cell));
 }
@@ -54,8 +67,8 @@ void BoardDrawing::DrawBoard() {
   {
     QPainter painter(&canvas_);
     for (int cell = 0; cell < kCells; ++cell)
-      CopyTile(painter, SpriteBitmap, TileOfCell(state_.Board[cell], cell == state_.Selected),
-               cell);
+      CopyTile(painter, SpriteBitmap, scale_,
+               TileOfCell(state_.Board[cell], cell == state_.Selected), cell);
   }
   board_.RepaintArea(BoardRect());
 }

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 
+#include "client_scale.h"
 #include "game/game_state.h"
 
 class QLabel;
@@ -21,10 +22,14 @@ class BoardDrawing {
   BoardDrawing(QPixmap sprites, const GameState& state, QWidget& window, BoardView& board,
                QLabel& redScore, QLabel& blueScore);
 
-  // The sprite strip, for the density of the application's screens.
-  static QPixmap SpriteStrip();
+  // The sprite strip, for the density of the application's screens at the board's size.
+  static QPixmap SpriteStrip(ClientScale scale = {});
 
+  // The client area in the window's pixels.
   const QPixmap& Canvas() const { return canvas_; }
+  // Draws from now on at another size of the board, with `sprites` drawn for it
+  // (SpriteStrip(scale)), and draws the board afresh.
+  void SetScale(ClientScale scale, QPixmap sprites);
 
   void DrawTile(int tile, int cell);
   void DrawBoard();
@@ -35,6 +40,10 @@ class BoardDrawing {
   BoardView& board_;
   QLabel& redScore_;
   QLabel& blueScore_;
+  void MakeCanvas();
+
+  QWidget& window_;
+  ClientScale scale_;
   QPixmap SpriteBitmap;
   QPixmap canvas_;  // the client area as last drawn
 };

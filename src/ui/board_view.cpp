@@ -18,22 +18,37 @@ constexpr int kFrameBand = 3;
 const QColor kFrameDark(20, 20, 20);
 const QColor kFrameLight(255, 214, 0);
 
+// Classic rectangles of the client area, filled in the board's own pixels at the board's size.
+class ScaledFill {
+ public:
+  ScaledFill(QPainter& painter, ClientScale scale, QPoint origin)
+      : painter_(painter), scale_(scale), origin_(origin) {}
+  void Fill(const QRect& classic, const QColor& colour) {
+    painter_.fillRect(scale_.ToWindow(classic).translated(-origin_), colour);
+  }
+
+ private:
+  QPainter& painter_;
+  ClientScale scale_;
+  QPoint origin_;
+};
+
 // Fills a ring `width` pixels wide just inside `outer`.
-void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+void FillRing(ScaledFill& fill, const QRect& outer, int width, const QColor& colour) {
   const QRect inner = outer.adjusted(width, width, -width, -width);
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), inner.top(), width, inner.height()), colour);
-  painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
+  fill.Fill(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+  fill.Fill(QRect(outer.left(), inner.bottom() + 1, outer.width(), width), colour);
+  fill.Fill(QRect(outer.left(), inner.top(), width, inner.height()), colour);
+  fill.Fill(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
 }
 
-void DrawKeyFrame(QPainter& painter, int cell) {
-  QRect ring = CellSquare(cell).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
-  FillRing(painter, ring, kFrameLine, kFrameDark);
+void DrawKeyFrame(ScaledFill fill, int cell) {
+  QRect ring = CellRect(cell).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+  FillRing(fill, ring, kFrameLine, kFrameDark);
   ring.adjust(kFrameLine, kFrameLine, -kFrameLine, -kFrameLine);
-  FillRing(painter, ring, kFrameBand, kFrameLight);
+  FillRing(fill, ring, kFrameBand, kFrameLight);
   ring.adjust(kFrameBand, kFrameBand, -kFrameBand, -kFrameBand);
-  FillRing(painter, ring, kFrameLine, kFrameDark);
+  FillRing(fill, ring, kFrameLine, kFrameDark);
 }
 
 }  // namespace
@@ -55,11 +70,20 @@ HoverActionCode BoardView::ClickActionAt(int cell) const {
 }
 
 void BoardView::RepaintArea(const QRect& area) {
-  repaint(area.translated(-pos()));
+  repaint(Scale().ToWindow(area).translated(-pos()));
+}
+
+QRect BoardView::CellPlace(int cell) const {
+  return Scale().ToWindow(CellRect(cell)).translated(-pos());
+}
+
+int BoardView::CellUnder(QPoint at) const {
+  const QPoint classic = Scale().ToClassic(at + pos());
+  return CellAt(classic.x(), classic.y());
 }
 
 void BoardView::RepaintCell(int cell) {
-  repaint(CellSquare(cell));
+  repaint(CellPlace(cell));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -72,7 +96,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(QRectF(area), *canvas_,
                      QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
                             source.height() * ratio));
-  if (keyFrameShown_ && area.intersects(CellSquare(keyCell_))) DrawKeyFrame(painter, keyCell_);
+  if (keyFrameShown_ && area.intersects(CellPlace(keyCell_)))
+    DrawKeyFrame(ScaledFill(painter, Scale(), pos()), keyCell_);
 }
 
 void BoardView::MoveKeyCell(int rows, int cols) {

@@ -25,8 +25,12 @@ class BoardView : public MouseArea {
   const GameState* Game() const { return state_; }
   HoverActionCode ClickActionAt(int cell) const;
 
-  // Repaints a rectangle given in the client area's coordinates.
+  // Repaints a rectangle given in the client area's classic coordinates.
   void RepaintArea(const QRect& area);
+  // A cell's square in this widget's own pixels, at the board's size.
+  QRect CellPlace(int cell) const;
+  // The cell under a point of this widget's own pixels; kNoCell off the board.
+  int CellUnder(QPoint at) const;
 
   int KeyCell() const { return keyCell_; }
   bool KeyFrameShown() const { return keyFrameShown_; }

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "cursor_hot_spots.h"
 #include "dense_picture.h"
@@ -20,30 +22,35 @@ QPixmap WithAlpha(const QPixmap& picture) {
 
 using CursorTable = std::array<QCursor, crJump + 1>;
 
-CursorTable LoadedTable() {
+CursorTable LoadedTable(ClientScale scale) {
   static_assert(kCursorHotSpots.size() == crJump - crPoint + 1);
   CursorTable table;
   for (int index = crPoint; index <= crJump; ++index) {
-    // Hot spots are in logical pixels, so the @2x pictures need no other numbers.
+    // Hot spots are in logical pixels, so the @2x pictures need no other numbers; a larger board's
+    // move to where the classic point's pixel begins.
     const CursorHotSpot& spot = kCursorHotSpots[index - crPoint];
+    const QPoint hotSpot = scale.ToWindow(QPoint(spot.x, spot.y));
     const QString resource = ":/cursors/" + QString::fromLatin1(spot.name) + ".png";
-    table[index] = QCursor(WithAlpha(LoadPicture(resource)), spot.x, spot.y);
+    table[index] =
+        QCursor(WithAlpha(LoadPicture(resource, scale.Halves())), hotSpot.x(), hotSpot.y());
   }
   return table;
 }
 
 // Loaded when the pointer first needs one of the board's cursors, which is after the window is on
-// the screen.
-const CursorTable& Table() {
-  static const CursorTable table = LoadedTable();
-  return table;
+// the screen; a larger board's when it is first shown.
+const CursorTable& Table(ClientScale scale) {
+  static std::array<std::optional<CursorTable>, 3> tables;
+  const std::size_t size = static_cast<std::size_t>(std::clamp(scale.Halves(), 2, 4) - 2);
+  if (!tables[size]) tables[size] = LoadedTable(ClientScale(static_cast<int>(size) + 2));
+  return *tables[size];
 }
 
 }  // namespace
 
-QCursor CursorAt(int index) {
+QCursor CursorAt(int index, ClientScale scale) {
   if (index == crHourGlass) return QCursor(Qt::WaitCursor);
-  if (index >= crPoint && index <= crJump) return Table()[index];
+  if (index >= crPoint && index <= crJump) return Table(scale)[index];
   return QCursor(Qt::ArrowCursor);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QCursor>
 
+#include "client_scale.h"
+
 namespace morvane {
 
 constexpr int crHourGlass = -11;
@@ -13,7 +15,8 @@ constexpr int crStop = 7;
 constexpr int crJump = 8;
 
 // The cursor at `index`: crPoint to crJump are the board's own, loaded from the resources by the
-// first call that asks for one; an index without an entry gives the arrow.
-QCursor CursorAt(int index);
+// first call that asks for one, as large as the board and pointing where the board's size puts
+// their classic point; an index without an entry gives the arrow.
+QCursor CursorAt(int index, ClientScale scale = {});
 
 }  // namespace morvane

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include "picture_scales.h"
+
 namespace morvane {
 
 namespace {
@@ -19,13 +21,15 @@ QPixmap ReadPicture(const QString& file) {
   return QPixmap::fromImage(reader.read());
 }
 
-QPixmap LoadPicture(const QString& resource) {
-  if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+QPixmap LoadPicture(const QString& resource, int boardHalves) {
+  const qreal ratio = qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? kDenseRatio : 1.0;
+  const int halves = static_cast<int>(boardHalves * ratio);
+  if (halves != 2) {
     const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
-    const QString dense = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
-    if (dot > 0 && QFile::exists(dense)) {
-      QPixmap picture = ReadPicture(dense);
-      picture.setDevicePixelRatio(kDenseRatio);
+    const QString twin = resource.left(dot) + PictureSuffix(halves) + resource.mid(dot);
+    if (dot > 0 && QFile::exists(twin)) {
+      QPixmap picture = ReadPicture(twin);
+      picture.setDevicePixelRatio(ratio);
       return picture;
     }
   }

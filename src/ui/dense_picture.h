@@ -13,7 +13,9 @@ namespace morvane {
 QPixmap ReadPicture(const QString& file);
 
 // The picture of `resource` (":/pict.png"), or ":/pict@2x.png" with a device pixel ratio of 2 when
-// a screen of the application is dense and the resources hold that twin.
-QPixmap LoadPicture(const QString& resource);
+// a screen of the application is dense and the resources hold that twin. For a larger board
+// (`boardHalves` 3 or 4: 1.5 or 2 times) the twin drawn for that size on that screen, its
+// logical size that many times the plain picture's; without that twin, the plain picture.
+QPixmap LoadPicture(const QString& resource, int boardHalves = 2);
 
 }  // namespace morvane

@@ -57,6 +57,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   ConnectBoard();
   settings_ = std::make_unique<WindowSettings>(*this, store_);
   RestoreSettings();
+  SetUpBoardSizes();
   // The first game, once the pictures and the settings it draws with exist.
   MNewClick();
 }
@@ -123,6 +124,7 @@ void TFormMain::ConnectMenu() {
   // sequence reads it as a move is put down, so one being shown finishes as it started.
   connect(ui_->MQuickPlay, &QAction::toggled, turns_.get(), &TurnSequence::SetQuickPlay);
   connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
+  connect(ui_->MHowToPlay, &QAction::triggered, this, &TFormMain::MHowToPlayClick);
   NameMenus(*ui_->MainMenu1);
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "aid_choices.h"
+#include "client_scale.h"
 #include "store/settings_store.h"
 #include "turn_phase.h"
 
@@ -21,6 +23,7 @@ class FormParts;
 
 class BoardAnnouncements;
 class BoardDrawing;
+class BoardSizeMenu;
 class BoardView;
 class KeyInput;
 class PointerInput;
@@ -46,6 +49,7 @@ class TFormMain : public QMainWindow {
   void MTypeClick(QAction* sender);
   void MLevelClick(QAction* sender);
   void MAboutClick();
+  void MHowToPlayClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,6 +68,10 @@ class TFormMain : public QMainWindow {
   // The game's end: the message or the champions' dialogs, then the next game.
   void EndGame(const FinishedGame& game);
   void RestoreSettings();
+  void SetUpBoardSizes();
+  ClientScale BoardScale() const;
+  void ApplyBoardSize(BoardSize size);
+  void KeepOnScreen();
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;
@@ -75,6 +83,8 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<PointerInput> pointer_;
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<WindowSettings> settings_;
+  BoardSizeMenu* boardSizes_ = nullptr;
+  AidChoices aids_;  // as saved, or as the player last chose
   bool closed_ = false;
   bool iconInstalled_ = false;
 };

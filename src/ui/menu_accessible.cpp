@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 
 #include "screen_pixels.h"
@@ -15,7 +16,7 @@ QAccessibleInterface* MakeMenuInterface(const QString& className, QObject* objec
   if (className == QLatin1String("QMenu")) return new MenuAccessible(static_cast<QMenu*>(object));
   if (className != QLatin1String("QAction")) return nullptr;
   auto* action = static_cast<QAction*>(object);
-  if (action->menu()) return nullptr;  // a submenu's own item: Qt's
+  // A menu bar's entries are Qt's; a submenu's item in a popup is one of ours.
   for (QObject* owner : action->associatedObjects())
     if (auto* menu = qobject_cast<QMenu*>(owner)) return new MenuItemAccessible(menu, action);
   return nullptr;
@@ -33,8 +34,25 @@ void InstallMenuAccessibility() {
 
 void NameMenus(const QMenuBar& bar) {
   InstallMenuAccessibility();
-  for (QAction* entry : bar.actions())
-    if (QMenu* menu = entry->menu()) menu->setAccessibleName(entry->iconText());
+  for (QAction* entry : bar.actions()) {
+    QMenu* menu = entry->menu();
+    if (!menu) continue;
+    menu->setAccessibleName(entry->iconText());
+    for (QAction* item : menu->actions()) {
+      QMenu* submenu = item->menu();
+      if (!submenu) continue;
+      submenu->setAccessibleName(item->iconText());
+      // Left out of a submenu, Qt marks its item again without a word: the reader is told.
+      QObject::connect(submenu, &QMenu::aboutToHide, menu, [menu, item] {
+        QTimer::singleShot(0, menu, [menu, item] {
+          if (!menu->isVisible() || menu->activeAction() != item) return;
+          QAccessibleEvent focus(menu, QAccessible::Focus);
+          focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
+          QAccessible::updateAccessibility(&focus);
+        });
+      });
+    }
+  }
 }
 
 MenuAccessible::MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
@@ -52,6 +70,8 @@ QAccessibleInterface* MenuAccessible::parent() const {
     const int index = static_cast<int>(bar->actions().indexOf(entry));
     if (barInterface && index >= 0) return barInterface->child(index);
   }
+  for (QObject* owner : entry->associatedObjects())
+    if (qobject_cast<QMenu*>(owner)) return QAccessible::queryAccessibleInterface(entry);
   return QAccessibleWidget::parent();
 }
 
@@ -103,6 +123,19 @@ QString MenuItemAccessible::text(QAccessible::Text text) const {
     default:
       return {};
   }
+}
+
+int MenuItemAccessible::childCount() const {
+  return isValid() && action_->menu() ? 1 : 0;
+}
+
+QAccessibleInterface* MenuItemAccessible::child(int index) const {
+  if (index != 0 || childCount() == 0) return nullptr;
+  return QAccessible::queryAccessibleInterface(action_->menu());
+}
+
+int MenuItemAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return child && childCount() > 0 && child->object() == action_->menu() ? 0 : -1;
 }
 
 QRect MenuItemAccessible::rect() const {

@@ -15,8 +15,8 @@ namespace morvane {
 
 // Lets Qt build the interface below for every item of a popup menu; safe to call more than once.
 void InstallMenuAccessibility();
-// Names each popup of the bar by its title, so that a reader says which menu it is in; installs
-// the interface above.
+// Names each popup of the bar, and each submenu in one, by its title, so that a reader says which
+// menu it is in; installs the interface above.
 void NameMenus(const QMenuBar& bar);
 
 // A popup menu: Qt's own knows only its own items as its children.
@@ -24,7 +24,7 @@ class MenuAccessible : public QAccessibleWidget {
  public:
   explicit MenuAccessible(QMenu* menu);
 
-  // The menu bar's entry that opens it, as Qt's own has it.
+  // The menu bar's entry that opens it, as Qt's own has it, or a submenu's item.
   QAccessibleInterface* parent() const override;
   // In the screen's pixels, as its items' places are.
   QRect rect() const override;
@@ -47,6 +47,10 @@ class MenuItemAccessible : public LeafAccessible, public QAccessibleActionInterf
   QAccessibleInterface* parent() const override;
   QString text(QAccessible::Text text) const override;
   QRect rect() const override;
+  // A submenu's item holds the submenu, as Qt's own does.
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
   // A checkable item is a check box: Orca then says "checked" or "not checked" as it should.
   QAccessible::Role role() const override;
   QAccessible::State state() const override;

@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "champions/champions_dialog.h"
 #include "champions/prompter.h"
+#include "how_to_play.h"
 #include "main_form.h"
 #include "pointer_input.h"
 #include "turn_sequence.h"
@@ -39,7 +40,13 @@ void TFormMain::MLevelClick(QAction* sender) {
 }
 
 void TFormMain::MAboutClick() {
-  TAboutBox box(this);
+  TAboutBox box(this, BoardScale());
+  CurrentPrompter().Exec(box);
+  pointer_->RefreshHover();
+}
+
+void TFormMain::MHowToPlayClick() {
+  THowToPlay box(this, BoardScale());
   CurrentPrompter().Exec(box);
   pointer_->RefreshHover();
 }

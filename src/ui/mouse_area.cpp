@@ -7,7 +7,7 @@ namespace morvane {
 MouseArea::MouseArea(QWidget* parent) : QWidget(parent) {}
 
 QPoint MouseArea::InClientArea(const QMouseEvent* event) const {
-  return event->position().toPoint() + Origin();
+  return scale_.ToClassic(event->position().toPoint() + Origin());
 }
 
 void MouseArea::mouseMoveEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 // A widget that hands on the mouse events it receives, at positions in the client area's
-// coordinates, so the board and the client area around it feed one set of pointer handlers.
+// classic coordinates, so the board and the client area around it feed one set of pointer
+// handlers at every size of the board.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
+
+#include "client_scale.h"
 
 namespace morvane {
 
@@ -13,6 +16,9 @@ class MouseArea : public QWidget {
  public:
   explicit MouseArea(QWidget* parent = nullptr);
 
+  ClientScale Scale() const { return scale_; }
+  void SetScale(ClientScale scale) { scale_ = scale; }
+
  signals:
   void MouseMoved(QPoint at);
   // A double click arrives as a press: its second click is a click like any other.
@@ -20,7 +26,7 @@ class MouseArea : public QWidget {
   void MouseReleased(Qt::MouseButton button, QPoint at);
 
  protected:
-  // Where this widget's top left corner lies in the client area.
+  // Where this widget's top left corner lies in the client area, in the window's pixels.
   virtual QPoint Origin() const { return {}; }
 
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -30,6 +36,8 @@ class MouseArea : public QWidget {
 
  private:
   QPoint InClientArea(const QMouseEvent* event) const;
+
+  ClientScale scale_;
 };
 
 // The window's client area: the score panel and the board inside it.

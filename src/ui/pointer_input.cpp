@@ -32,7 +32,7 @@ PointerInput::PointerInput(TurnSequence& turns, BoardView& board, QWidget& clien
     : turns_(turns), board_(board), clientArea_(clientArea) {}
 
 void PointerInput::SetCursorEntry(int index) {
-  clientArea_.setCursor(CursorAt(index));
+  clientArea_.setCursor(CursorAt(index, board_.Scale()));
 }
 
 void PointerInput::UpdateHover(int x, int y) {
@@ -43,7 +43,7 @@ void PointerInput::UpdateHover(int x, int y) {
 }
 
 void PointerInput::RefreshHover() {
-  const QPoint at = clientArea_.mapFromGlobal(QCursor::pos());
+  const QPoint at = board_.Scale().ToClassic(clientArea_.mapFromGlobal(QCursor::pos()));
   UpdateHover(at.x(), at.y());
 }
 

@@ -1,6 +1,6 @@
 // The mouse: hands the turn sequence the cell under the pointer, its presses and releases, and
 // shows as the cursor what a left click on that cell would do. Pointer positions are in the
-// client area's pixels.
+// client area's classic pixels, whatever the size of the board.
 #pragma once
 
 #include <Qt>

@@ -8,6 +8,7 @@
 
 #include "ui/board_announcements.h"
 #include "ui/board_drawing.h"
+#include "ui/board_size_menu.h"
 #include "ui/board_view.h"
 #include "ui/main_form.h"
 #include "ui/turn_sequence.h"
@@ -27,6 +28,9 @@ class FormParts {
   BoardAnnouncements& Announcements() const { return *form_.announcements_; }
   QWidget* ClientArea() const { return form_.findChild<QWidget*>("ClientArea"); }
   BoardView* BoardWidget() const { return form_.findChild<BoardView*>("Board"); }
+  // The board's size as shown, and its menu.
+  ClientScale BoardScale() const { return BoardWidget()->Scale(); }
+  BoardSizeMenu& BoardSizes() const { return *form_.boardSizes_; }
   // The check marks of the menu.
   bool TwoPlayers() const { return form_.findChild<QAction*>("M2Players")->isChecked(); }
   bool QuickPlay() const { return form_.findChild<QAction*>("MQuickPlay")->isChecked(); }

@@ -182,9 +182,11 @@ def main():
 
     # A check item chosen says its new state.
     player.hears('menu o for quick play', r'check box', alt='o')
+    player.hears('up to the board sizes', r'Board size', 'Up')
     player.hears('up to quick play', r'Quick play \(no animated\) check box not checked', 'Up')
     player.hears('quick play chosen', r'Quick play \(no animated\) checked\.', 'Return')
     player.hears('menu o for quick play again', r'check box', alt='o')
+    player.hears('up to the board sizes again', r'Board size', 'Up')
     player.hears('up to quick play again', r'Quick play \(no animated\) check box checked', 'Up')
     player.hears('quick play chosen again', r'Quick play \(no animated\) not checked\.', 'Return')
     print('Orca spoke cells alone, left the menus for the board, repeated the news and said the'

@@ -41,8 +41,8 @@ Rgb surfaceColour(double u, double v) {
 
 }  // namespace
 
-QImage drawCell(int scale) {
-  const int size = kTile * scale;
+QImage drawCell(double scale) {
+  const int size = static_cast<int>(std::lround(kTile * scale));
   QImage image(size, size, QImage::Format_ARGB32);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -7,7 +7,7 @@
 
 namespace art {
 
-std::vector<CursorPicture> drawCursors(int scale) {
+std::vector<CursorPicture> drawCursors(double scale) {
   // The pointing hand's finger tip is the plain hot spot; the jump hand is drawn lowered by as
   // much as its hot spot is.
   const auto& spots = morvane::kCursorHotSpots;

@@ -15,6 +15,6 @@ struct CursorPicture {
 };
 
 // The four board cursors at 32 x 32 times scale; hot spots scale with them.
-std::vector<CursorPicture> drawCursors(int scale);
+std::vector<CursorPicture> drawCursors(double scale);
 
 }  // namespace art

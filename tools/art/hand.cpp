@@ -31,8 +31,8 @@ QPainterPath translated(QPainterPath path, double dy) {
 }
 
 // Aliased fill: a pixel belongs to the shape when its centre does.
-std::vector<bool> mask(const QPainterPath& path, int scale) {
-  const int size = kGrid * scale;
+std::vector<bool> mask(const QPainterPath& path, double scale) {
+  const int size = static_cast<int>(std::lround(kGrid * scale));
   std::vector<bool> inside(size * size, false);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
@@ -43,15 +43,16 @@ std::vector<bool> mask(const QPainterPath& path, int scale) {
 }
 
 // Keeps the pixels that lie at least `scale` pixels inside the shape.
-std::vector<bool> erode(const std::vector<bool>& in, int scale) {
-  const int size = kGrid * scale;
+std::vector<bool> erode(const std::vector<bool>& in, double scale) {
+  const int size = static_cast<int>(std::lround(kGrid * scale));
+  const int reach = static_cast<int>(std::floor(scale));
   std::vector<bool> out(in.size(), false);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       if (!in[y * size + x]) continue;
       bool keep = true;
-      for (int dy = -scale; dy <= scale && keep; ++dy) {
-        for (int dx = -scale; dx <= scale && keep; ++dx) {
+      for (int dy = -reach; dy <= reach && keep; ++dy) {
+        for (int dx = -reach; dx <= reach && keep; ++dx) {
           if (dx * dx + dy * dy > scale * scale) continue;
           const int nx = x + dx, ny = y + dy;
           keep = nx >= 0 && ny >= 0 && nx < size && ny < size && in[ny * size + nx];
@@ -139,8 +140,8 @@ LineArt jumpArrow() {
   return art;
 }
 
-QImage rasterise(const std::vector<LineArt>& layers, int scale) {
-  const int size = kGrid * scale;
+QImage rasterise(const std::vector<LineArt>& layers, double scale) {
+  const int size = static_cast<int>(std::lround(kGrid * scale));
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(kClear);
   for (const LineArt& art : layers) {

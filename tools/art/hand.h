@@ -24,6 +24,6 @@ LineArt jumpArrow();
 
 // Black outline, white inside, transparent elsewhere; 32 x 32 times scale.
 // Later pictures are drawn over earlier ones.
-QImage rasterise(const std::vector<LineArt>& layers, int scale);
+QImage rasterise(const std::vector<LineArt>& layers, double scale);
 
 }  // namespace art

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 #include <numbers>
 
 namespace art {
@@ -17,7 +19,7 @@ namespace {
 constexpr int kWidth = 304;
 constexpr int kHeight = 80;
 
-void fillMarble(QImage& image, int scale) {
+void fillMarble(QImage& image, double scale) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       // A darker, larger-grained cut of the board's stone, so the name stands out.
@@ -67,8 +69,9 @@ void drawTurningRow(QPainter& p) {
 
 }  // namespace
 
-QImage drawLogo(int scale, const QString& fontFamily) {
-  QImage image(kWidth * scale, kHeight * scale, QImage::Format_ARGB32);
+QImage drawLogo(double scale, const QString& fontFamily) {
+  QImage image(static_cast<int>(std::lround(kWidth * scale)),
+               static_cast<int>(std::lround(kHeight * scale)), QImage::Format_ARGB32);
   fillMarble(image, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include "quantize.h"
 #include "strip.h"
 #include "ui/icon_sizes.h"
+#include "ui/picture_scales.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -26,19 +27,16 @@ QString loadFont() {
   return families.front();
 }
 
-QString suffix(int scale) {
-  return scale == 1 ? QString() : QString("@%1x").arg(scale);
-}
-
 void writeAll(const QString& dir) {
   const QString family = loadFont();
-  for (int scale : {1, 2}) {
-    art::savePng(art::toIndexed(art::drawStrip(scale)), dir + "/pict" + suffix(scale) + ".png");
-    art::savePng(art::toIndexed(art::drawLogo(scale, family)),
-                 dir + "/logo" + suffix(scale) + ".png");
+  for (int halves : morvane::kPictureHalfScales) {
+    const double scale = halves / 2.0;
+    const QString suffix = morvane::PictureSuffix(halves);
+    art::savePng(art::toIndexed(art::drawStrip(scale)), dir + "/pict" + suffix + ".png");
+    art::savePng(art::toIndexed(art::drawLogo(scale, family)), dir + "/logo" + suffix + ".png");
     for (const art::CursorPicture& cursor : art::drawCursors(scale)) {
       art::savePng(art::toIndexedCursor(cursor.image),
-                   dir + "/cursors/" + cursor.name + suffix(scale) + ".png");
+                   dir + "/cursors/" + cursor.name + suffix + ".png");
     }
   }
   art::savePng(art::drawIcon(32), dir + "/icon.png");

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace art {
@@ -47,9 +48,9 @@ void drawTile(QPainter& p, int tile) {
 
 }  // namespace
 
-QImage drawStrip(int scale) {
+QImage drawStrip(double scale) {
   const QImage cell = drawCell(scale);
-  const int size = kTile * scale;
+  const int size = static_cast<int>(std::lround(kTile * scale));
   QImage strip(size * kTileCount, size, QImage::Format_ARGB32);
   QPainter p(&strip);
   for (int tile = 0; tile < kTileCount; ++tile) {

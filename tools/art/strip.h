@@ -7,6 +7,6 @@ namespace art {
 constexpr int kTileCount = 15;
 
 // The 15 board tiles side by side, 600 x 40 times scale, full colour.
-QImage drawStrip(int scale);
+QImage drawStrip(double scale);
 
 }  // namespace art
