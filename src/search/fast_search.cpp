@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "search/neighbour_counts.h"
 #include "search/node_values.h"
-#include "search/position_bits.h"
 #include "search/score_rules.h"
-#include "search/stuck_risk.h"
 
 namespace morvane {
 
@@ -180,28 +177,43 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
   }
 
+  // The table's move first, as it is the likeliest to cut the node off; then the others in the
+  // picker's order.
   int best = kNothing;
-  Candidate bestMove{kNoCell, kNoCell};
-  // Inlined, as every step of the search: a call from outside the popcnt clones into one goes
-  // through the loader's choice again.
-  auto tryMove = [&](Candidate move, int) __attribute__((always_inline)) {
-    const Child child = AfterMove(own, opp, move.from, move.to);
-    const int floor = std::max(alpha, best);
-    const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -floor)
-                                     : Node(child.own, child.opp, remaining - 1, -beta, -floor);
-    if (aborted_) return true;
-    const int value = MoveValue(after, child.oppLeft);
-    if (value <= best) return false;
-    best = value;
-    bestMove = move;
-    return best >= beta;
-  };
-  PickMoves(own, opp, dests, near, {hit.from, hit.to}, tryMove);
-  if (aborted_) return 0;
+  Candidate bestMove = kNoMove;
+  const Candidate hint{hit.from, hit.to};
+  if (hint.to != kNoCell) {
+    const int value = ValueOfMove(own, opp, hint, remaining, std::max(alpha, best), beta);
+    if (aborted_) return 0;
+    if (value > best) {
+      best = value;
+      bestMove = hint;
+    }
+  }
+  if (best < beta) {
+    MovePicker moves(own, opp, dests, near, hint);
+    for (PickedMove move; moves.Next(move);) {
+      const int value = ValueOfMove(own, opp, move, remaining, std::max(alpha, best), beta);
+      if (aborted_) return 0;
+      if (value > best) {
+        best = value;
+        bestMove = move;
+        if (best >= beta) break;
+      }
+    }
+  }
 
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
   if (useTable) table_.Store(own, opp, remaining, bound, best, bestMove.from, bestMove.to);
   return best;
+}
+
+int FastSearch::ValueOfMove(Bitboard own, Bitboard opp, Candidate move, int remaining, int alpha,
+                            int beta) {
+  const Child child = AfterMove(own, opp, move.from, move.to);
+  const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -alpha)
+                                   : Node(child.own, child.opp, remaining - 1, -beta, -alpha);
+  return MoveValue(after, child.oppLeft);
 }
 
 int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
@@ -222,63 +234,65 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
       return diff + BestGain(opp, FromLowest(dests, takesAll), Dilate(own) & empty);
   }
 
-  // A move's value is its newDiff less the best gain of the reply, which is at least 0 (a jump
-  // that turns nothing) and at least 1 where a clone is possible, unless no reply is left. The
-  // gains come in falling order, so once a newDiff cannot get above the floor no later move can
-  // either, save one after which the other side might have no move: only those are still tried.
+  // The killer first, where it is a move here: siblings are often refuted by the same reply.
   int best = kNothing;
+  const Candidate killer = IsMoveOf(frontierKiller_, own, empty) ? frontierKiller_ : kNoMove;
+  if (killer.to != kNoCell) {
+    best = FrontierMoveValue(own, opp, killer, diff + GainOf(killer, opp), std::max(alpha, best));
+    if (best >= beta) return best;
+  }
+
+  // The rest in falling gain. A move's value is its newDiff less the best gain of the reply,
+  // which is at least 0 (a jump that turns nothing) and at least 1 where a clone is possible,
+  // unless no reply is left. So once a newDiff cannot get above the floor no later move can
+  // either, save one after which the other side might have no move: from that stop on only those
+  // are still tried. The killer stands outside that order, so the stop does not start at it.
+  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  MovePicker moves(own, opp, dests, Dilate(own) & empty, killer);
   bool stopped = false;
   Bitboard stillTried = kAllCells;
-  const Candidate killer = frontierKiller_;
-  const bool killerFirst = IsMoveOf(killer, own, empty);
-  bool killerTurn = killerFirst;
-  Bitboard dests = 0;  // once the killer has failed
-  auto tryMove = [&](Candidate move, int gain) __attribute__((always_inline)) {
-    const int newDiff = diff + gain;
+  for (PickedMove move; moves.Next(move);) {
+    const int newDiff = diff + move.gain;
     const int floor = std::max(alpha, best);
-    // The killer comes before the order, so the order's stop does not hold for it.
-    if (killerTurn) {
-      killerTurn = false;
-    } else if (!stopped && newDiff <= floor) {
-      stillTried = MayLeaveStuck(opp, empty) & dests;
+    if (!stopped && newDiff <= floor) {
       stopped = true;
+      stillTried = MayLeaveStuck(opp, empty) & dests;
     }
     // A move passed over stands in the node's result by its bound: it is worth more than
     // kNothing, so the result is too.
     if (!(stillTried & Bit(move.to))) {
       best = std::max(best, newDiff);
-      return !stillTried;
+      if (!stillTried) break;
+      continue;
     }
-    const Child child = AfterMove(own, opp, move.from, move.to);
-    const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
-    const Bitboard replyNear = Dilate(child.own);
-    const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
-    int value;
-    if (replyDests) {
-      const Bitboard cloneReplies = replyNear & emptyAfter;
-      const int bound = cloneReplies ? newDiff - 1 : newDiff;
-      if (bound <= floor) {
-        best = std::max(best, bound);
-        return false;
+    const int value = FrontierMoveValue(own, opp, move, newDiff, floor);
+    if (value > best) {
+      best = value;
+      if (best >= beta) {
+        frontierKiller_ = move;
+        break;
       }
-      ++nodes_;
-      value = newDiff - BestGain(child.opp, replyDests, cloneReplies);
-    } else {
-      ++nodes_;
-      value = MoveValue(kNothing, child.oppLeft);
     }
-    if (value <= best) return false;
-    best = value;
-    if (best < beta) return false;
-    frontierKiller_ = move;
-    return true;
-  };
-  if (killerFirst && tryMove(killer, GainOf(killer, opp))) return best;
-  dests = Reach(own) & empty;
-  if (dests == 0) return kNothing;
-  PickOrderedMoves(own, opp, dests, Dilate(own) & empty,
-                   killerFirst ? killer : Candidate{kNoCell, kNoCell}, tryMove);
+  }
   return best;
+}
+
+int FastSearch::FrontierMoveValue(Bitboard own, Bitboard opp, Candidate move, int newDiff,
+                                  int floor) {
+  const Child child = AfterMove(own, opp, move.from, move.to);
+  const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+  const Bitboard replyNear = Dilate(child.own);
+  const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
+  if (!replyDests) {
+    ++nodes_;
+    return MoveValue(kNothing, child.oppLeft);
+  }
+  const Bitboard cloneReplies = replyNear & emptyAfter;
+  const int bound = cloneReplies ? newDiff - 1 : newDiff;
+  if (bound <= floor) return bound;
+  ++nodes_;
+  return newDiff - BestGain(child.opp, replyDests, cloneReplies);
 }
 
 }  // namespace morvane

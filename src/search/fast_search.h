@@ -10,7 +10,6 @@
 #include "game/board.h"
 #include "search/bitboard.h"
 #include "search/move_picker.h"
-#include "search/popcount_clones.h"
 #include "search/search_outcome.h"
 #include "search/transposition_table.h"
 
@@ -43,6 +42,16 @@ class FastSearch {
 
   // The same for a node one ply above the leaves.
   MORVANE_POPCNT_CLONES int Frontier(Bitboard own, Bitboard opp, int alpha, int beta);
+
+  // What a move of a node with `remaining` plies below it is worth to its mover, searched with
+  // the mover's window (alpha, beta).
+  [[gnu::always_inline]] inline int ValueOfMove(Bitboard own, Bitboard opp, Candidate move,
+                                                int remaining, int alpha, int beta);
+
+  // What a move of a frontier node is worth, its leaf valued in place; or only a bound, when the
+  // least that the other side's best reply gains keeps the move at or below `floor`.
+  [[gnu::always_inline]] inline int FrontierMoveValue(Bitboard own, Bitboard opp, Candidate move,
+                                                      int newDiff, int floor);
 
   // The value of a root move for the window (alpha, beta), as Node gives it.
   MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,

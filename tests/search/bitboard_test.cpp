@@ -4,7 +4,6 @@
 
 #include "game/random_play.h"
 #include "game/rules.h"
-#include "search/node_values.h"
 
 namespace morvane {
 namespace {
