@@ -227,8 +227,9 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   const int diff = PopCount(own) - oppCount;
   // A move can take all the other side's pieces only while it has 8 or fewer; otherwise the
   // destinations wait until the killer below has failed to cut the node off.
+  Bitboard dests = 0;  // until it is reached for
   if (oppCount <= 8) {
-    const Bitboard dests = Reach(own) & empty;
+    dests = Reach(own) & empty;
     if (dests == 0) return kNothing;
     if (const Bitboard takesAll = TakesAll(opp, dests))
       return diff + BestGain(opp, FromLowest(dests, takesAll), Dilate(own) & empty);
@@ -247,7 +248,7 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   // unless no reply is left. So once a newDiff cannot get above the floor no later move can
   // either, save one after which the other side might have no move: from that stop on only those
   // are still tried. The killer stands outside that order, so the stop does not start at it.
-  const Bitboard dests = Reach(own) & empty;
+  if (dests == 0) dests = Reach(own) & empty;
   if (dests == 0) return kNothing;
   MovePicker moves(own, opp, dests, Dilate(own) & empty, killer);
   bool stopped = false;

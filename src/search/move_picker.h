@@ -52,19 +52,21 @@ class MovePicker {
 
   // Puts the next move into `move`; false once there is none left.
   [[gnu::always_inline]] bool Next(PickedMove& move) {
+    // The jumps' sources come first in the test only: they are set once the group's clones are
+    // all out.
     for (;;) {
-      if (clones_) {
-        const int to = LowestCell(clones_);
-        clones_ = WithoutLowest(clones_);
-        if (!IsSkipped(kNoCell, to)) {
-          move = {{kNoCell, to}, 2 * turned_ + 1};
-          return true;
-        }
-      } else if (sources_) {
+      if (sources_) {
         const int from = LowestCell(sources_);
         sources_ = WithoutLowest(sources_);
         if (!IsSkipped(from, jumpTo_)) {
-          move = {{from, jumpTo_}, 2 * turned_};
+          move = {{from, jumpTo_}, jumpGain_};
+          return true;
+        }
+      } else if (clones_) {
+        const int to = LowestCell(clones_);
+        clones_ = WithoutLowest(clones_);
+        if (!IsSkipped(kNoCell, to)) {
+          move = {{kNoCell, to}, jumpGain_ + 1};
           return true;
         }
       } else if (jumpDests_) {
@@ -74,7 +76,7 @@ class MovePicker {
       } else if (left_) {
         // The destinations that turn the most of those left.
         Bitboard most = left_;
-        turned_ = HighestCount(counts_, most);
+        jumpGain_ = 2 * HighestCount(counts_, most);
         left_ &= ~most;
         clones_ = most & near_;
         jumpDests_ = most;
@@ -85,14 +87,14 @@ class MovePicker {
   }
 
  private:
-  bool IsSkipped(int from, int to) const { return from == skip_.from && to == skip_.to; }
+  bool IsSkipped(int from, int to) const { return to == skip_.to && from == skip_.from; }
 
   const Bitboard own_;
   const Bitboard near_;
   Bitboard left_;  // destinations not yet reached in the order
   const Candidate skip_;
   const NeighbourCounts counts_;
-  int turned_ = 0;  // by a move into the current group of destinations
+  int jumpGain_ = 0;  // of a jump into the current group of destinations
   Bitboard clones_ = 0;
   Bitboard jumpDests_ = 0;
   int jumpTo_ = kNoCell;
