@@ -44,17 +44,35 @@ inline int FirstSource(Bitboard own, Bitboard near, int to) {
 FastSearch::FastSearch(const std::atomic<std::uint8_t>& abortSearch, std::size_t tableBytes)
     : abortSearch_(abortSearch), table_(tableBytes) {}
 
-SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std::int8_t fromCell,
-                              std::int8_t toCell) {
+void FastSearch::StartAfresh() {
   nodes_ = 0;
   aborted_ = false;
   frontierKiller_ = {kNoCell, 0};
   table_.Clear();
+}
+
+SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std::int8_t fromCell,
+                              std::int8_t toCell) {
+  StartAfresh();
   const PositionBits bits = ToBits(board, side);
   SearchOutcome outcome{fromCell, toCell, kStuckScore, 0, false};
   outcome = SearchRoot(bits.own, bits.opp, level, outcome);
   outcome.Nodes = nodes_;
   return outcome;
+}
+
+int FastSearch::NodeValue(const BoardCells& board, int side, int remaining, int alpha, int beta) {
+  StartAfresh();
+  const PositionBits bits = ToBits(board, side);
+  return InnerNode(bits.own, bits.opp, remaining, alpha, beta);
+}
+
+int FastSearch::InnerNode(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
+  if (remaining == 0) {
+    ++nodes_;
+    return LeafValue(own, opp);
+  }
+  return remaining == 1 ? Frontier(own, opp, alpha, beta) : Node(own, opp, remaining, alpha, beta);
 }
 
 SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome) {

@@ -30,6 +30,12 @@ class FastSearch {
   SearchOutcome Run(const BoardCells& board, int side, int level, std::int8_t fromCell = 0,
                     std::int8_t toCell = 0);
 
+  // What a node inside the tree hands back for `side` to move on `board` with `remaining` plies
+  // below it (0 to 6), searched with the window (alpha, beta), -128 <= alpha < beta <= 128: the
+  // node's value when that lies inside the window, else a bound on the far side of it; kNothing
+  // exactly when the value is kNothing. The tests hold it against the plain search's value.
+  int NodeValue(const BoardCells& board, int side, int remaining, int alpha, int beta);
+
  private:
   struct MoveResult {
     int value;
@@ -56,6 +62,13 @@ class FastSearch {
   // The value of a root move for the window (alpha, beta), as Node gives it.
   MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
                                                  int remaining, int alpha, int beta);
+
+  // Each search starts from nothing, so that what it visits depends on its position alone.
+  void StartAfresh();
+
+  // NodeValue's node, by its kind.
+  MORVANE_POPCNT_CLONES int InnerNode(Bitboard own, Bitboard opp, int remaining, int alpha,
+                                      int beta);
 
   MORVANE_POPCNT_CLONES SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level,
                                                  SearchOutcome outcome);
