@@ -28,6 +28,19 @@ inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
   return {shrunk, grown, PopCount(shrunk)};
 }
 
+// The least that the best move of a side that can move gains (2 per piece turned, 1 more for a
+// clone): 1 where it can clone, which a clone next to nothing gains; else 4, as it then has a
+// jump that turns two pieces. Why: take a jump of it from p into e. A cell next to both is taken,
+// or p could clone into it, and not the side's own, or it could clone into e: so it is the other
+// side's. Straight or a knight's move apart, p and e have two or three such cells. Diagonally
+// two apart they have one, b; take the cell x next to e that is two from p, in b's row. The
+// side's own, x would let it clone into e; the other side's, the jump into e turns b and x;
+// empty, the jump into x turns the two cells next to both p and x, as above.
+constexpr int ReplyGainsAtLeast(bool canClone) {
+  return canClone ? 1 : 4;
+}
+constexpr int kLeastReplyGain = ReplyGainsAtLeast(true);
+
 // Whether a move into a cell of the board is a legal move of `own`.
 inline bool IsMoveOf(Candidate move, Bitboard own, Bitboard empty) {
   return (empty >> move.to & 1) &&
@@ -243,10 +256,10 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   const Bitboard empty = kAllCells & ~(own | opp);
   const int oppCount = PopCount(opp);
   const int diff = PopCount(own) - oppCount;
-  // A move can take all the other side's pieces only while it has 8 or fewer; otherwise the
-  // destinations wait until the killer below has failed to cut the node off.
+  // A move can take all the other side's pieces only while a move can turn them all; otherwise
+  // the destinations wait until the killer below has failed to cut the node off.
   Bitboard dests = 0;  // until it is reached for
-  if (oppCount <= 8) {
+  if (oppCount <= kMostTurned) {
     dests = Reach(own) & empty;
     if (dests == 0) return kNothing;
     if (const Bitboard takesAll = TakesAll(opp, dests))
@@ -262,10 +275,10 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   }
 
   // The rest in falling gain. A move's value is its newDiff less the best gain of the reply,
-  // which is at least 0 (a jump that turns nothing) and at least 1 where a clone is possible,
-  // unless no reply is left. So once a newDiff cannot get above the floor no later move can
-  // either, save one after which the other side might have no move: from that stop on only those
-  // are still tried. The killer stands outside that order, so the stop does not start at it.
+  // unless no reply is left: at most newDiff - kLeastReplyGain. So once that is no higher than
+  // the floor, no later move can get above it either, save one after which the other side might
+  // have no move: from that stop on only those are still tried. The killer stands outside that
+  // order, so the stop does not start at it.
   if (dests == 0) dests = Reach(own) & empty;
   if (dests == 0) return kNothing;
   MovePicker moves(own, opp, dests, Dilate(own) & empty, killer);
@@ -274,14 +287,14 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   for (PickedMove move; moves.Next(move);) {
     const int newDiff = diff + move.gain;
     const int floor = std::max(alpha, best);
-    if (!stopped && newDiff <= floor) {
+    if (!stopped && newDiff - kLeastReplyGain <= floor) {
       stopped = true;
       stillTried = MayLeaveStuck(opp, empty) & dests;
     }
     // A move passed over stands in the node's result by its bound: it is worth more than
     // kNothing, so the result is too.
     if (!(stillTried & Bit(move.to))) {
-      best = std::max(best, newDiff);
+      best = std::max(best, newDiff - kLeastReplyGain);
       if (!stillTried) break;
       continue;
     }
@@ -308,7 +321,7 @@ int FastSearch::FrontierMoveValue(Bitboard own, Bitboard opp, Candidate move, in
     return MoveValue(kNothing, child.oppLeft);
   }
   const Bitboard cloneReplies = replyNear & emptyAfter;
-  const int bound = cloneReplies ? newDiff - 1 : newDiff;
+  const int bound = newDiff - ReplyGainsAtLeast(cloneReplies != 0);
   if (bound <= floor) return bound;
   ++nodes_;
   return newDiff - BestGain(child.opp, replyDests, cloneReplies);

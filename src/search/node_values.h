@@ -8,9 +8,13 @@
 
 namespace morvane {
 
-// The destinations (of `dests`) next to every piece of `opp`: a move there takes them all.
+// A move turns at most the eight cells next to its destination.
+constexpr int kMostTurned = 8;
+
+// The destinations (of `dests`) next to every piece of `opp`: a move there takes them all. With
+// more pieces than a move can turn there is none, and the loop is not worth running.
 inline Bitboard TakesAll(Bitboard opp, Bitboard dests) {
-  if (PopCount(opp) > 8) return 0;
+  if (PopCount(opp) > kMostTurned) return 0;
   Bitboard w = dests;
   for (Bitboard p = opp; p && w; p = WithoutLowest(p)) w &= kAdjacent[LowestCell(p)];
   return w;
