@@ -256,8 +256,8 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   const Bitboard empty = kAllCells & ~(own | opp);
   const int oppCount = PopCount(opp);
   const int diff = PopCount(own) - oppCount;
-  // A move can take all the other side's pieces only while a move can turn them all; otherwise
-  // the destinations wait until the killer below has failed to cut the node off.
+  // A move takes all the other side's pieces only where they are no more than a move turns;
+  // otherwise the destinations wait until the killer below has failed to cut the node off.
   Bitboard dests = 0;  // until it is reached for
   if (oppCount <= kMostTurned) {
     dests = Reach(own) & empty;
