@@ -13,7 +13,6 @@
 #include "game/moves.h"
 #include "game/random_play.h"
 #include "game/rules.h"
-#include "search/bitboard.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
 #include "search/score_rules.h"
@@ -65,8 +64,8 @@ class NodeCheck {
   int wrong_ = 0;
 };
 
-int Count(const BoardCells& board, int cell) {
-  return static_cast<int>(std::count(board.begin(), board.end(), cell));
+int Count(const BoardCells& board, int piece) {
+  return static_cast<int>(std::count(board.begin(), board.end(), piece));
 }
 
 int GainOn(const BoardCells& board, int side, const Move& move) {
@@ -213,8 +212,8 @@ TEST(FastSearchNode, ASideThatCannotCloneHasAJumpThatTurnsTwo) {
   }
 }
 
-// The other side's `pieces` (7, 8 or 9) next to `center`, an inner cell, with the rest around it
-// where there are 7: the mover can jump into the center from two cells away, and with 7 or 8
+// The other side's `pieces` (7, 8 or 9): the cells next to `center`, an inner cell, less one for
+// 7, and one far off for 9. The mover can jump into the center from two cells away; with 7 or 8
 // pieces that move takes them all. The other cells are the mover's or empty.
 Position AroundACenter(std::uint64_t seed, int center, int pieces) {
   SeededRandom random(seed);
