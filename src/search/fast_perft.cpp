@@ -1,8 +1,6 @@
 #include "search/fast_perft.h"
 
 #include "search/bitboard.h"
-#include "search/popcount_clones.h"
-#include "search/position_bits.h"
 
 namespace morvane {
 

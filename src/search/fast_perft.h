@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "game/board.h"
-#include "search/bitboard.h"
-#include "search/moves_bound.h"
+#include "search/move_picker.h"
 
 namespace morvane {
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "search/neighbour_counts.h"
 #include "search/node_values.h"
-#include "search/position_bits.h"
 #include "search/score_rules.h"
-#include "search/stuck_risk.h"
 
 namespace morvane {
 
@@ -31,6 +28,19 @@ inline Child AfterMove(Bitboard own, Bitboard opp, int from, int to) {
   return {shrunk, grown, PopCount(shrunk)};
 }
 
+// The least that the best move of a side that can move gains (2 per piece turned, 1 more for a
+// clone): 1 where it can clone, which a clone next to nothing gains; else 4, as it then has a
+// jump that turns two pieces. Why: take a jump of it from p into e. A cell next to both is taken,
+// or p could clone into it, and not the side's own, or it could clone into e: so it is the other
+// side's. Straight or a knight's move apart, p and e have two or three such cells. Diagonally
+// two apart they have one, b; take the cell x next to e that is two from p, in b's row. The
+// side's own, x would let it clone into e; the other side's, the jump into e turns b and x;
+// empty, the jump into x turns the two cells next to both p and x, as above.
+constexpr int ReplyGainsAtLeast(bool canClone) {
+  return canClone ? 1 : 4;
+}
+constexpr int kLeastReplyGain = ReplyGainsAtLeast(true);
+
 // Whether a move into a cell of the board is a legal move of `own`.
 inline bool IsMoveOf(Candidate move, Bitboard own, Bitboard empty) {
   return (empty >> move.to & 1) &&
@@ -47,17 +57,35 @@ inline int FirstSource(Bitboard own, Bitboard near, int to) {
 FastSearch::FastSearch(const std::atomic<std::uint8_t>& abortSearch, std::size_t tableBytes)
     : abortSearch_(abortSearch), table_(tableBytes) {}
 
-SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std::int8_t fromCell,
-                              std::int8_t toCell) {
+void FastSearch::StartAfresh() {
   nodes_ = 0;
   aborted_ = false;
   frontierKiller_ = {kNoCell, 0};
   table_.Clear();
+}
+
+SearchOutcome FastSearch::Run(const BoardCells& board, int side, int level, std::int8_t fromCell,
+                              std::int8_t toCell) {
+  StartAfresh();
   const PositionBits bits = ToBits(board, side);
   SearchOutcome outcome{fromCell, toCell, kStuckScore, 0, false};
   outcome = SearchRoot(bits.own, bits.opp, level, outcome);
   outcome.Nodes = nodes_;
   return outcome;
+}
+
+int FastSearch::NodeValue(const BoardCells& board, int side, int remaining, int alpha, int beta) {
+  StartAfresh();
+  const PositionBits bits = ToBits(board, side);
+  return InnerNode(bits.own, bits.opp, remaining, alpha, beta);
+}
+
+int FastSearch::InnerNode(Bitboard own, Bitboard opp, int remaining, int alpha, int beta) {
+  if (remaining == 0) {
+    ++nodes_;
+    return LeafValue(own, opp);
+  }
+  return remaining == 1 ? Frontier(own, opp, alpha, beta) : Node(own, opp, remaining, alpha, beta);
 }
 
 SearchOutcome FastSearch::SearchRoot(Bitboard own, Bitboard opp, int level, SearchOutcome outcome) {
@@ -180,28 +208,43 @@ int FastSearch::Node(Bitboard own, Bitboard opp, int remaining, int alpha, int b
     if (hit.bound == Bound::kUpper && hit.value <= alpha) return hit.value;
   }
 
+  // The table's move first, as it is the likeliest to cut the node off; then the others in the
+  // picker's order.
   int best = kNothing;
-  Candidate bestMove{kNoCell, kNoCell};
-  // Inlined, as every step of the search: a call from outside the popcnt clones into one goes
-  // through the loader's choice again.
-  auto tryMove = [&](Candidate move, int) __attribute__((always_inline)) {
-    const Child child = AfterMove(own, opp, move.from, move.to);
-    const int floor = std::max(alpha, best);
-    const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -floor)
-                                     : Node(child.own, child.opp, remaining - 1, -beta, -floor);
-    if (aborted_) return true;
-    const int value = MoveValue(after, child.oppLeft);
-    if (value <= best) return false;
-    best = value;
-    bestMove = move;
-    return best >= beta;
-  };
-  PickMoves(own, opp, dests, near, {hit.from, hit.to}, tryMove);
-  if (aborted_) return 0;
+  Candidate bestMove = kNoMove;
+  const Candidate hint{hit.from, hit.to};
+  if (hint.to != kNoCell) {
+    const int value = ValueOfMove(own, opp, hint, remaining, std::max(alpha, best), beta);
+    if (aborted_) return 0;
+    if (value > best) {
+      best = value;
+      bestMove = hint;
+    }
+  }
+  if (best < beta) {
+    MovePicker moves(own, opp, dests, near, hint);
+    for (PickedMove move; moves.Next(move);) {
+      const int value = ValueOfMove(own, opp, move, remaining, std::max(alpha, best), beta);
+      if (aborted_) return 0;
+      if (value > best) {
+        best = value;
+        bestMove = move;
+        if (best >= beta) break;
+      }
+    }
+  }
 
   const Bound bound = best >= beta ? Bound::kLower : best <= alpha ? Bound::kUpper : Bound::kExact;
   if (useTable) table_.Store(own, opp, remaining, bound, best, bestMove.from, bestMove.to);
   return best;
+}
+
+int FastSearch::ValueOfMove(Bitboard own, Bitboard opp, Candidate move, int remaining, int alpha,
+                            int beta) {
+  const Child child = AfterMove(own, opp, move.from, move.to);
+  const int after = remaining == 2 ? Frontier(child.own, child.opp, -beta, -alpha)
+                                   : Node(child.own, child.opp, remaining - 1, -beta, -alpha);
+  return MoveValue(after, child.oppLeft);
 }
 
 int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
@@ -213,72 +256,75 @@ int FastSearch::Frontier(Bitboard own, Bitboard opp, int alpha, int beta) {
   const Bitboard empty = kAllCells & ~(own | opp);
   const int oppCount = PopCount(opp);
   const int diff = PopCount(own) - oppCount;
-  // A move can take all the other side's pieces only while it has 8 or fewer; otherwise the
-  // destinations wait until the killer below has failed to cut the node off.
-  if (oppCount <= 8) {
-    const Bitboard dests = Reach(own) & empty;
+  // A move takes all the other side's pieces only where they are no more than a move turns;
+  // otherwise the destinations wait until the killer below has failed to cut the node off.
+  Bitboard dests = 0;  // until it is reached for
+  if (oppCount <= kMostTurned) {
+    dests = Reach(own) & empty;
     if (dests == 0) return kNothing;
     if (const Bitboard takesAll = TakesAll(opp, dests))
       return diff + BestGain(opp, FromLowest(dests, takesAll), Dilate(own) & empty);
   }
 
-  // A move's value is its newDiff less the best gain of the reply, which is at least 0 (a jump
-  // that turns nothing) and at least 1 where a clone is possible, unless no reply is left. The
-  // gains come in falling order, so once a newDiff cannot get above the floor no later move can
-  // either, save one after which the other side might have no move: only those are still tried.
+  // The killer first, where it is a move here: siblings are often refuted by the same reply.
   int best = kNothing;
+  const Candidate killer = IsMoveOf(frontierKiller_, own, empty) ? frontierKiller_ : kNoMove;
+  if (killer.to != kNoCell) {
+    best = FrontierMoveValue(own, opp, killer, diff + GainOf(killer, opp), std::max(alpha, best));
+    if (best >= beta) return best;
+  }
+
+  // The rest in falling gain. A move's value is its newDiff less the best gain of the reply,
+  // unless no reply is left: at most newDiff - kLeastReplyGain. So once that is no higher than
+  // the floor, no later move can get above it either, save one after which the other side might
+  // have no move: from that stop on only those are still tried. The killer stands outside that
+  // order, so the stop does not start at it.
+  if (dests == 0) dests = Reach(own) & empty;
+  if (dests == 0) return kNothing;
+  MovePicker moves(own, opp, dests, Dilate(own) & empty, killer);
   bool stopped = false;
   Bitboard stillTried = kAllCells;
-  const Candidate killer = frontierKiller_;
-  const bool killerFirst = IsMoveOf(killer, own, empty);
-  bool killerTurn = killerFirst;
-  Bitboard dests = 0;  // once the killer has failed
-  auto tryMove = [&](Candidate move, int gain) __attribute__((always_inline)) {
-    const int newDiff = diff + gain;
+  for (PickedMove move; moves.Next(move);) {
+    const int newDiff = diff + move.gain;
     const int floor = std::max(alpha, best);
-    // The killer comes before the order, so the order's stop does not hold for it.
-    if (killerTurn) {
-      killerTurn = false;
-    } else if (!stopped && newDiff <= floor) {
-      stillTried = MayLeaveStuck(opp, empty) & dests;
+    if (!stopped && newDiff - kLeastReplyGain <= floor) {
       stopped = true;
+      stillTried = MayLeaveStuck(opp, empty) & dests;
     }
     // A move passed over stands in the node's result by its bound: it is worth more than
     // kNothing, so the result is too.
     if (!(stillTried & Bit(move.to))) {
-      best = std::max(best, newDiff);
-      return !stillTried;
+      best = std::max(best, newDiff - kLeastReplyGain);
+      if (!stillTried) break;
+      continue;
     }
-    const Child child = AfterMove(own, opp, move.from, move.to);
-    const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
-    const Bitboard replyNear = Dilate(child.own);
-    const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
-    int value;
-    if (replyDests) {
-      const Bitboard cloneReplies = replyNear & emptyAfter;
-      const int bound = cloneReplies ? newDiff - 1 : newDiff;
-      if (bound <= floor) {
-        best = std::max(best, bound);
-        return false;
+    const int value = FrontierMoveValue(own, opp, move, newDiff, floor);
+    if (value > best) {
+      best = value;
+      if (best >= beta) {
+        frontierKiller_ = move;
+        break;
       }
-      ++nodes_;
-      value = newDiff - BestGain(child.opp, replyDests, cloneReplies);
-    } else {
-      ++nodes_;
-      value = MoveValue(kNothing, child.oppLeft);
     }
-    if (value <= best) return false;
-    best = value;
-    if (best < beta) return false;
-    frontierKiller_ = move;
-    return true;
-  };
-  if (killerFirst && tryMove(killer, GainOf(killer, opp))) return best;
-  dests = Reach(own) & empty;
-  if (dests == 0) return kNothing;
-  PickOrderedMoves(own, opp, dests, Dilate(own) & empty,
-                   killerFirst ? killer : Candidate{kNoCell, kNoCell}, tryMove);
+  }
   return best;
+}
+
+int FastSearch::FrontierMoveValue(Bitboard own, Bitboard opp, Candidate move, int newDiff,
+                                  int floor) {
+  const Child child = AfterMove(own, opp, move.from, move.to);
+  const Bitboard emptyAfter = kAllCells & ~(child.own | child.opp);
+  const Bitboard replyNear = Dilate(child.own);
+  const Bitboard replyDests = Dilate(replyNear) & emptyAfter;
+  if (!replyDests) {
+    ++nodes_;
+    return MoveValue(kNothing, child.oppLeft);
+  }
+  const Bitboard cloneReplies = replyNear & emptyAfter;
+  const int bound = newDiff - ReplyGainsAtLeast(cloneReplies != 0);
+  if (bound <= floor) return bound;
+  ++nodes_;
+  return newDiff - BestGain(child.opp, replyDests, cloneReplies);
 }
 
 }  // namespace morvane

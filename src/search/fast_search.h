@@ -10,7 +10,6 @@
 #include "game/board.h"
 #include "search/bitboard.h"
 #include "search/move_picker.h"
-#include "search/popcount_clones.h"
 #include "search/search_outcome.h"
 #include "search/transposition_table.h"
 
@@ -31,6 +30,12 @@ class FastSearch {
   SearchOutcome Run(const BoardCells& board, int side, int level, std::int8_t fromCell = 0,
                     std::int8_t toCell = 0);
 
+  // What a node inside the tree hands back for `side` to move on `board` with `remaining` plies
+  // below it (0 to 6), searched with the window (alpha, beta), -128 <= alpha < beta <= 128: the
+  // node's value when that lies inside the window, else a bound on the far side of it; kNothing
+  // exactly when the value is kNothing. The tests hold it against the plain search's value.
+  int NodeValue(const BoardCells& board, int side, int remaining, int alpha, int beta);
+
  private:
   struct MoveResult {
     int value;
@@ -44,9 +49,26 @@ class FastSearch {
   // The same for a node one ply above the leaves.
   MORVANE_POPCNT_CLONES int Frontier(Bitboard own, Bitboard opp, int alpha, int beta);
 
+  // What a move of a node with `remaining` plies below it is worth to its mover, searched with
+  // the mover's window (alpha, beta).
+  [[gnu::always_inline]] inline int ValueOfMove(Bitboard own, Bitboard opp, Candidate move,
+                                                int remaining, int alpha, int beta);
+
+  // What a move of a frontier node is worth, its leaf valued in place; or only a bound, when the
+  // least that the other side's best reply gains keeps the move at or below `floor`.
+  [[gnu::always_inline]] inline int FrontierMoveValue(Bitboard own, Bitboard opp, Candidate move,
+                                                      int newDiff, int floor);
+
   // The value of a root move for the window (alpha, beta), as Node gives it.
   MORVANE_POPCNT_CLONES MoveResult RootMoveValue(Bitboard own, Bitboard opp, Candidate move,
                                                  int remaining, int alpha, int beta);
+
+  // Each search starts from nothing, so that what it visits depends on its position alone.
+  void StartAfresh();
+
+  // NodeValue's node, by its kind.
+  MORVANE_POPCNT_CLONES int InnerNode(Bitboard own, Bitboard opp, int remaining, int alpha,
+                                      int beta);
 
   MORVANE_POPCNT_CLONES SearchOutcome SearchRoot(Bitboard own, Bitboard opp, int level,
                                                  SearchOutcome outcome);

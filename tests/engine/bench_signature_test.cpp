@@ -11,7 +11,7 @@ namespace morvane {
 namespace {
 
 // Change it only with a change of the search, and say why in the commit.
-constexpr std::uint64_t kBenchSignature = 5652735;
+constexpr std::uint64_t kBenchSignature = 5651446;
 
 TEST(BenchSignature, StaysAsTheSearchLastSetIt) {
   std::atomic<std::uint8_t> abort{0};

@@ -4,7 +4,6 @@
 
 #include "game/random_play.h"
 #include "game/rules.h"
-#include "search/node_values.h"
 
 namespace morvane {
 namespace {
@@ -14,6 +13,7 @@ TEST(Bitboard, MasksHoldTheCellsAtDistanceOneAndTwo) {
     for (int b = 0; b < kCells; ++b) {
       EXPECT_EQ((kAdjacent[a] >> b & 1) != 0, Distance(a, b) == 1) << a << ' ' << b;
       EXPECT_EQ((kRing2[a] >> b & 1) != 0, Distance(a, b) == 2) << a << ' ' << b;
+      EXPECT_EQ((kWithin2[a] >> b & 1) != 0, Distance(a, b) <= 2) << a << ' ' << b;
     }
   }
 }

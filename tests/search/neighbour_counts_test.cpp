@@ -1,4 +1,4 @@
-#include "search/neighbour_counts.h"
+#include "search/bitboard.h"
 
 #include <gtest/gtest.h>
 

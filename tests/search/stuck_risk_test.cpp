@@ -1,4 +1,4 @@
-#include "search/stuck_risk.h"
+#include "search/node_values.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/random_play.h"
-#include "search/position_bits.h"
+#include "search/bitboard.h"
 
 namespace morvane {
 namespace {
