@@ -133,6 +133,33 @@
     </message>
 </context>
 <context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Rot gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Blau gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Ein Zug wurde zurückgenommen und ein Hinweis gezeigt: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Ein Zug wurde zurückgenommen: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Ein Hinweis wurde gezeigt: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
@@ -207,6 +234,34 @@
     <message>
         <source>&amp;About programm</source>
         <translation>&amp;Über das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Zeigen, wer am &amp;Zug ist</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>&amp;Gültige Züge zeigen</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>&amp;Letzten Zug markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>Vor neuem Spiel &amp;fragen</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,33 @@
     </message>
 </context>
 <context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Gana Rojo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Gana Azul %1 a %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Se deshizo una jugada y se mostró una pista: esta partida no entra en la clasificación.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Se deshizo una jugada: esta partida no entra en la clasificación.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Se mostró una pista: esta partida no entra en la clasificación.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
@@ -207,6 +234,34 @@
     <message>
         <source>&amp;About programm</source>
         <translation>&amp;Acerca del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Mostrar de quién es el &amp;turno</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Mostrar jugadas &amp;legales</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>&amp;Marcar la última jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Preguntar antes de una partida nueva</translation>
     </message>
 </context>
 <context>

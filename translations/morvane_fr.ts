@@ -133,6 +133,33 @@
     </message>
 </context>
 <context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Rouge gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Bleu gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Match nul, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Un coup a été repris et un indice affiché&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Un coup a été repris&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Un indice a été affiché&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
@@ -207,6 +234,34 @@
     <message>
         <source>&amp;About programm</source>
         <translation>À &amp;propos du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Montrer à qui est le &amp;tour</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Montrer les coups &amp;légaux</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>Marquer le &amp;dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Confirmer une nouvelle partie</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,33 @@
     </message>
 </context>
 <context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Победа красных, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Победа синих, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Ничья, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Ход был отменён и была показана подсказка: эта игра не идёт в зачёт.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Ход был отменён: эта игра не идёт в зачёт.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Была показана подсказка: эта игра не идёт в зачёт.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About programm</source>
@@ -209,6 +236,34 @@
     <message>
         <source>&amp;About programm</source>
         <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Под&amp;сказка</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Показывать, чей &amp;ход</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Показывать &amp;допустимые ходы</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>Отмечать &amp;последний ход</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Спрашивать перед новой игрой</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "board_geometry.h"
@@ -62,6 +63,16 @@ void BoardView::RepaintCell(int cell) {
   repaint(CellSquare(cell));
 }
 
+void BoardView::SetMarks(const BoardMarks& marks) {
+  if (marks == marks_) return;
+  const std::array<bool, kCells> changed = MarkedCellsChanged(marks_, marks);
+  marks_ = marks;
+  QRegion cells;
+  for (int cell = 0; cell < kCells; ++cell)
+    if (changed[cell]) cells += CellSquare(cell);
+  repaint(cells);
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   if (!canvas_) return;
   const QRect area = event->rect() & rect();
@@ -72,6 +83,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(QRectF(area), *canvas_,
                      QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
                             source.height() * ratio));
+  DrawMarks(painter, marks_);
   if (keyFrameShown_ && area.intersects(CellSquare(keyCell_))) DrawKeyFrame(painter, keyCell_);
 }
 

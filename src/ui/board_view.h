@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "board_marks.h"
 #include "game/game_state.h"
 #include "mouse_area.h"
 
@@ -27,6 +28,10 @@ class BoardView : public MouseArea {
 
   // Repaints a rectangle given in the client area's coordinates.
   void RepaintArea(const QRect& area);
+
+  // The aids' marks over the tiles; the cells whose marks change are painted again.
+  void SetMarks(const BoardMarks& marks);
+  const BoardMarks& Marks() const { return marks_; }
 
   int KeyCell() const { return keyCell_; }
   bool KeyFrameShown() const { return keyFrameShown_; }
@@ -57,6 +62,7 @@ class BoardView : public MouseArea {
   const QPixmap* canvas_ = nullptr;
   const GameState* state_ = nullptr;
   ClickAction clickAction_;
+  BoardMarks marks_;
   int keyCell_ = 0;
   bool keyFrameShown_ = false;
 };

@@ -6,10 +6,14 @@
 #include <QLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "board_announcements.h"
 #include "board_drawing.h"
+#include "board_marks.h"
 #include "board_view.h"
+#include "champions/store_problem.h"
 #include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
@@ -30,6 +34,12 @@ static void InitResources() {
 }
 
 namespace morvane {
+
+namespace {
+
+const QString kAidsValue = QStringLiteral("Aids");
+
+}  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   LoadResources();
@@ -144,6 +154,24 @@ void TFormMain::ConnectMenu() {
   modeChecked_ = ui_->M1Player1Computer;
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
+  ConnectAids();
+}
+
+void TFormMain::ConnectAids() {
+  // The menu shows the first; the second is the other desktops' habit.
+  ui_->MRedo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(ui_->MUndo, &QAction::triggered, this, &TFormMain::MUndoClick);
+  connect(ui_->MRedo, &QAction::triggered, this, &TFormMain::MRedoClick);
+  connect(ui_->MHint, &QAction::triggered, this, &TFormMain::MHintClick);
+  const std::pair<QAction*, bool AidChoices::*> checks[] = {
+      {ui_->MShowTurn, &AidChoices::showTurn},
+      {ui_->MLegalMoves, &AidChoices::legalMoves},
+      {ui_->MLastMove, &AidChoices::lastMove},
+      {ui_->MAskNewGame, &AidChoices::askNewGame},
+  };
+  for (const auto& [item, aid] : checks)
+    connect(item, &QAction::triggered, this, [this, aid](bool on) { ChangeAid(aid, on); });
 }
 
 // The pictures are read from them when first needed: the sprite strip first, the cursors when the
@@ -170,6 +198,12 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::NewGameSetUp, announcements, &BoardAnnouncements::AnnounceNewGame);
   connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
   connect(turns, &TurnSequence::MovePlaced, this, [pointer] { pointer->ShowBusy(); });
+  // After the drawing: the marks go over the tiles as they now stand.
+  for (auto changed : {&TurnSequence::BoardChanged, &TurnSequence::NewGameSetUp,
+                       &TurnSequence::MovePlaced, &TurnSequence::HoverOutdated})
+    connect(turns, changed, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::SelectionChanged, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowMarks);
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.
@@ -213,6 +247,38 @@ void TFormMain::RestoreSettings() {
   turns_->SetLevel(saved.level);
   ui_->MQuickPlay->setChecked(saved.quick);
   ui_->MLevel->actions()[saved.level]->setChecked(true);
+  RestoreAids();
+}
+
+// Read once, after "Config": the key is open then. Absent or damaged, every aid is off.
+void TFormMain::RestoreAids() {
+  const std::optional<std::int32_t> stored = store_.ReadInteger(kAidsValue);
+  aids_ = stored ? UnpackAids(static_cast<std::uint32_t>(*stored)) : AidChoices{};
+  ui_->MShowTurn->setChecked(aids_.showTurn);
+  ui_->MLegalMoves->setChecked(aids_.legalMoves);
+  ui_->MLastMove->setChecked(aids_.lastMove);
+  ui_->MAskNewGame->setChecked(aids_.askNewGame);
+}
+
+void TFormMain::ChangeAid(bool AidChoices::*aid, bool on) {
+  if (aids_.*aid == on) return;
+  aids_.*aid = on;
+  SaveAids();
+  ShowMarks();
+}
+
+void TFormMain::SaveAids() {
+  if (!store_.WriteInteger(kAidsValue, static_cast<std::int32_t>(PackAids(aids_))))
+    std::fprintf(stderr, "morvane: the aids could not be saved. %s\n",
+                 qPrintable(StoreProblemText(store_)));
+}
+
+void TFormMain::ShowMarks() {
+  BoardMarks marks;
+  const GameState& state = turns_->State();
+  if (aids_.legalMoves)
+    marks.legal = LegalMarks(state, [this](int cell) { return turns_->ClickActionAt(cell); });
+  ui_->Board->SetMarks(marks);
 }
 
 bool TFormMain::TwoPlayers() const {

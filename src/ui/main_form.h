@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "aid_choices.h"
 #include "champions/settings_store.h"
 #include "game/game_state.h"
 #include "turn_sequence.h"
@@ -46,6 +47,8 @@ class TFormMain : public QMainWindow {
 
   bool TwoPlayers() const;
   bool QuickPlay() const;
+  // The aids as the Options menu's check marks hold them.
+  const AidChoices& Aids() const { return aids_; }
 
   // Menu commands.
   void MNewClick();
@@ -54,6 +57,9 @@ class TFormMain : public QMainWindow {
   void MTypeClick(QAction* sender);
   void MLevelClick(QAction* sender);
   void MAboutClick();
+  void MUndoClick();
+  void MRedoClick();
+  void MHintClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +74,13 @@ class TFormMain : public QMainWindow {
   void ConnectBoard();
   void LoadResources();
   void RestoreSettings();
+  void ConnectAids();
+  void RestoreAids();
+  // The player changed an aid: it is saved at once, and only then.
+  void ChangeAid(bool AidChoices::*aid, bool on);
+  void SaveAids();
+  // The marks over the board for the game's state and the aids chosen.
+  void ShowMarks();
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;
@@ -79,6 +92,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<PointerInput> pointer_;
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<WindowSettings> settings_;
+  AidChoices aids_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
   bool iconInstalled_ = false;

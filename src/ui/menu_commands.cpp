@@ -44,4 +44,10 @@ void TFormMain::MAboutClick() {
   pointer_->ReevaluatePointer();
 }
 
+void TFormMain::MUndoClick() {}
+
+void TFormMain::MRedoClick() {}
+
+void TFormMain::MHintClick() {}
+
 }  // namespace morvane
