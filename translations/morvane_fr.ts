@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Indice&#xa0;: cloner en %1.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Indice&#xa0;: sauter de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Aucun coup à annuler.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>Aucun coup à rétablir.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>La partie est terminée&#xa0;: pas d’indice.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Coup rétabli.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>Abandonner la partie en cours et en commencer une nouvelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Cliquez sur le plateau ou appuyez sur Espace pour la partie suivante.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -286,6 +329,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>L’ordinateur réfléchit…</translation>
     </message>
 </context>
 <context>

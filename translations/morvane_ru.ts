@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Подсказка: клонировать на %1.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Подсказка: прыгнуть с %1 на %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Нечего отменять.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>Нечего повторять.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>Игра окончена: подсказки нет.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Ход отменён.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Ход повторён.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>Прервать текущую игру и начать новую?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Щёлкните по доске или нажмите Пробел, чтобы начать следующую игру.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -288,6 +331,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>Компьютер думает…</translation>
     </message>
 </context>
 <context>

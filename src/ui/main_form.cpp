@@ -22,6 +22,7 @@
 #include "mouse_area.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
+#include "turn_panel.h"
 #include "ui_main_form.h"
 #include "warm_up_thread.h"
 #include "window_font.h"
@@ -55,6 +56,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   turns_ =
       std::make_unique<TurnSequence>(PlayOptions(*ui_->M2Players, *ui_->MQuickPlay), *this, store_);
   SetUpWindow();
+  turnPanel_ =
+      std::make_unique<TurnPanel>(*ui_->ClientArea, *ui_->LRedRat, *ui_->LBlueRat, *ui_->Bevel2);
   ConnectMenu();
   announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
   drawing_ = std::make_unique<BoardDrawing>(std::move(sprites), turns_->State(), *this, *ui_->Board,
@@ -204,6 +207,9 @@ void TFormMain::ConnectTurns() {
     connect(turns, changed, this, &TFormMain::ShowMarks);
   connect(turns, &TurnSequence::SelectionChanged, this, &TFormMain::ShowMarks);
   connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowMarks);
+  for (auto changed : {&TurnSequence::NewGameSetUp, &TurnSequence::MovePlaced,
+                       &TurnSequence::HoverOutdated, &TurnSequence::BoardChanged})
+    connect(turns, changed, this, &TFormMain::ShowTurnPanel);
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.
@@ -258,6 +264,7 @@ void TFormMain::RestoreAids() {
   ui_->MLegalMoves->setChecked(aids_.legalMoves);
   ui_->MLastMove->setChecked(aids_.lastMove);
   ui_->MAskNewGame->setChecked(aids_.askNewGame);
+  turnPanel_->SetShown(aids_.showTurn);
 }
 
 void TFormMain::ChangeAid(bool AidChoices::*aid, bool on) {
@@ -265,6 +272,8 @@ void TFormMain::ChangeAid(bool AidChoices::*aid, bool on) {
   aids_.*aid = on;
   SaveAids();
   ShowMarks();
+  turnPanel_->SetShown(aids_.showTurn);
+  ShowTurnPanel();
 }
 
 void TFormMain::SaveAids() {
@@ -279,6 +288,12 @@ void TFormMain::ShowMarks() {
   if (aids_.legalMoves)
     marks.legal = LegalMarks(state, [this](int cell) { return turns_->ClickActionAt(cell); });
   ui_->Board->SetMarks(marks);
+}
+
+void TFormMain::ShowTurnPanel() {
+  if (!aids_.showTurn) return;
+  const GameState& state = turns_->State();
+  turnPanel_->ShowTurn(state.Turn, turns_->Searching());
 }
 
 bool TFormMain::TwoPlayers() const {

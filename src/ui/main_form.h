@@ -22,6 +22,7 @@ class BoardView;
 class KeyInput;
 class PointerInput;
 class SpokenNews;
+class TurnPanel;
 class WindowSettings;
 
 class TFormMain : public QMainWindow {
@@ -44,6 +45,7 @@ class TFormMain : public QMainWindow {
   BoardView* BoardWidget() const;
   BoardDrawing& Drawing() { return *drawing_; }
   BoardAnnouncements& Announcements() { return *announcements_; }
+  const TurnPanel& Panel() const { return *turnPanel_; }
 
   bool TwoPlayers() const;
   bool QuickPlay() const;
@@ -81,6 +83,8 @@ class TFormMain : public QMainWindow {
   void SaveAids();
   // The marks over the board for the game's state and the aids chosen.
   void ShowMarks();
+  // Whose turn it is beside the scores, while that aid is chosen.
+  void ShowTurnPanel();
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;
@@ -92,6 +96,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<PointerInput> pointer_;
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<WindowSettings> settings_;
+  std::unique_ptr<TurnPanel> turnPanel_;
   AidChoices aids_;
   QAction* modeChecked_ = nullptr;
   bool closed_ = false;
