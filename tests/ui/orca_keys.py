@@ -182,10 +182,14 @@ def main():
 
     # A check item chosen says its new state.
     player.hears('menu o for quick play', r'check box', alt='o')
-    player.hears('up to quick play', r'Quick play \(no animated\) check box not checked', 'Up')
+    player.hears('down to two players', r'Two players check box not checked', 'Down')
+    player.hears('down to quick play', r'Quick play \(no animated\) check box not checked',
+                 'Down')
     player.hears('quick play chosen', r'Quick play \(no animated\) checked\.', 'Return')
     player.hears('menu o for quick play again', r'check box', alt='o')
-    player.hears('up to quick play again', r'Quick play \(no animated\) check box checked', 'Up')
+    player.hears('down to two players again', r'Two players check box not checked', 'Down')
+    player.hears('down to quick play again', r'Quick play \(no animated\) check box checked',
+                 'Down')
     player.hears('quick play chosen again', r'Quick play \(no animated\) not checked\.', 'Return')
     print('Orca spoke cells alone, left the menus for the board, repeated the news and said the'
           ' state on S')
