@@ -108,14 +108,14 @@ bool OverwriteInPlace(const QString& file, const struct stat& expected, const QB
   const QString journal = JournalOf(file);
   if (!WriteJournal(journal, JournalText(info, bytes, old))) return false;
   const bool written = FillChecked(fd.get(), file, bytes);
-  // Put back, the journal stays for the next change to settle.
+  // Put back, the journal stays for the next change to deal with.
   if (!written && !FillChecked(fd.get(), file, old)) return false;
   // Left behind, the journal only says what the file holds already.
   unlink(Native(journal).constData());
   return written;
 }
 
-bool SettleInterruptedWrite(const QString& file) {
+bool RollBackInterruptedWrite(const QString& file) {
   const QString journalPath = JournalOf(file);
   const FileContents text = ReadWholeFile(journalPath);
   if (text.status == FileContents::Status::Missing) return true;

@@ -22,8 +22,9 @@ QString JournalOf(const QString& file);
 bool OverwriteInPlace(const QString& file, const struct stat& expected, const QByteArray& bytes,
                       const QByteArray& old);
 
-// Finishes a write that a killed writer left with its journal. Called under the store's lock.
-// False when a journal is there and could not be settled; the file must then not be changed.
-bool SettleInterruptedWrite(const QString& file);
+// Rolls back a write that a killed writer left with its journal; one found whole stays. Called
+// under the store's lock. False when a journal is there and could not be dealt with; the file
+// must then not be changed.
+bool RollBackInterruptedWrite(const QString& file);
 
 }  // namespace morvane

@@ -229,13 +229,13 @@ bool SettingsStore::OpenKey(bool create) {
     case SettingsFileKind::Regular:
       break;
   }
-  problem_ = SettleLeftWrite();
+  problem_ = RollBackBeforeOpening();
   if (problem_ == Problem::None) problem_ = StoredValue(QString()).problem;
   open_ = problem_ == Problem::None;
   return open_;
 }
 
-SettingsStore::Problem SettingsStore::SettleLeftWrite() {
+SettingsStore::Problem SettingsStore::RollBackBeforeOpening() {
   const std::optional<QString> end = EndOfLinks(fileName_);
   if (!end) return Problem::CannotRead;
   struct stat journal {};
@@ -245,7 +245,7 @@ SettingsStore::Problem SettingsStore::SettleLeftWrite() {
   WriteLock lock(lockName_, *end);
   const Problem locked = ProblemOf(lock.Take(kLockWaitMs, kStaleLockMs));
   if (locked != Problem::None) return locked;
-  return SettleInterruptedWrite(*end) ? Problem::None : Problem::CannotRead;
+  return RollBackInterruptedWrite(*end) ? Problem::None : Problem::CannotRead;
 }
 
 // The file is read by us, every step checked and nothing but a regular file opened: a failed
@@ -314,7 +314,7 @@ SettingsStore::Result SettingsStore::UpdateOnDisk(const QString& name, const Cha
   if (const Problem locked = ProblemOf(lock.Take(kLockWaitMs, kStaleLockMs));
       locked != Problem::None)
     return Refused(locked);
-  if (!SettleInterruptedWrite(file)) return Refused(Problem::CannotWrite);
+  if (!RollBackInterruptedWrite(file)) return Refused(Problem::CannotWrite);
   RemoveAbandonedCopies(file);
 
   const FileContents current = ReadWholeFile(file);

@@ -93,8 +93,8 @@ class SettingsStore {
   // The value as the file on disk holds it now.
   Read StoredValue(const QString& name) const;
   Result UpdateOnDisk(const QString& name, const Change& change);
-  // Settles what a copy killed in the middle of a change left behind, under the lock.
-  Problem SettleLeftWrite();
+  // Rolls back, under the lock, what a copy killed in the middle of a change left behind.
+  Problem RollBackBeforeOpening();
 
   bool open_ = false;
   QString fileName_;

@@ -82,19 +82,14 @@ void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   news_.Say(BoardTexts::State(olderMove_, newerMove_, turn, counts.red, counts.blue, level));
 }
 
-void BoardAnnouncements::AnnouncePointerSelection(int before) {
-  const int now = state_.Selected;
-  if (now == before) return;
-  news_.Say(now == kNoCell ? BoardTexts::Unselected()
-                           : BoardTexts::Cell(now, state_.Board[now], true));
+void BoardAnnouncements::AnnouncePlayerSelection(int cell, bool onKeyCell) {
+  if (onKeyCell) return;
+  news_.Say(cell == kNoCell ? BoardTexts::Unselected()
+                            : BoardTexts::Cell(cell, state_.Board[cell], true));
 }
 
 void BoardAnnouncements::AnnounceWait(bool computerToMove) {
   news_.Say(computerToMove ? BoardTexts::WaitForComputer() : BoardTexts::WaitForMove());
-}
-
-void BoardAnnouncements::AnnounceUnselected() {
-  news_.Say(BoardTexts::Unselected());
 }
 
 }  // namespace morvane

@@ -26,11 +26,10 @@ class BoardAnnouncements : public QObject {
   // answer is due the news is the move alone.
   void AnnounceMove(bool answerDue);
   void AnnounceNewGame();
-  // Escape dropped the selection: a reader hears it, as it hears a piece selected.
-  void AnnounceUnselected();
-  // The pointer selected a piece or dropped the selection (`before` was selected): a reader, whose
-  // focus is on the keyboard cursor's cell, hears nothing of it otherwise.
-  void AnnouncePointerSelection(int before);
+  // The player selected `cell` or dropped the selection. Made with the pointer, or with Escape,
+  // it is news: a reader, whose focus is on the keyboard cursor's cell, hears nothing of it
+  // otherwise. Made on that cell (`onKeyCell`), the cell's own change of state is heard.
+  void AnnouncePlayerSelection(int cell, bool onKeyCell);
   // A key that cannot act while the computer moves, or while a move is shown.
   void AnnounceWait(bool computerToMove);
   // A cell selected or no longer selected since the last call.

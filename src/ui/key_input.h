@@ -1,16 +1,16 @@
 // The keys of the board: the arrows move the keyboard cursor, Space and Return click its cell,
-// Escape drops the selection, each handed to the turn sequence as the mouse's are.
+// Escape drops the selection, each handed to the turn sequence as the mouse's are. What is said
+// of them, a refusal too, comes from the sequence's signals.
 #pragma once
 
 namespace morvane {
 
-class BoardAnnouncements;
 class BoardView;
 class TurnSequence;
 
 class KeyInput {
  public:
-  KeyInput(TurnSequence& turns, BoardView& board, BoardAnnouncements& announcements);
+  KeyInput(TurnSequence& turns, BoardView& board);
 
   // Space and Return.
   void KeyActivate();
@@ -18,11 +18,8 @@ class KeyInput {
   void KeyArrow(int rows, int cols);
 
  private:
-  bool SaidWhyNot();
-
   TurnSequence& turns_;
   BoardView& board_;
-  BoardAnnouncements& announcements_;
 };
 
 }  // namespace morvane

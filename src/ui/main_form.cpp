@@ -23,6 +23,7 @@
 #include "pointer_input.h"
 #include "spoken_news.h"
 #include "turn_panel.h"
+#include "turn_sequence.h"
 #include "ui_main_form.h"
 #include "warm_up_thread.h"
 #include "window_font.h"
@@ -42,8 +43,10 @@ const QString kAidsValue = QStringLiteral("Aids");
 
 }  // namespace
 
+// The pictures are read from the resources when first needed: the sprite strip first, the
+// cursors when the pointer needs one, the icon once the window is shown.
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
-  LoadResources();
+  InitResources();
   // Decoded while the start's thread may still be listing the fonts, which the window's font is
   // resolved against.
   QPixmap sprites = BoardDrawing::SpriteStrip();
@@ -53,8 +56,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
   SayCheckedItems(*ui_->MainMenu1, *news_);
-  turns_ =
-      std::make_unique<TurnSequence>(PlayOptions(*ui_->M2Players, *ui_->MQuickPlay), *this, store_);
+  turns_ = std::make_unique<TurnSequence>();
   SetUpWindow();
   turnPanel_ =
       std::make_unique<TurnPanel>(*ui_->ClientArea, *ui_->LRedRat, *ui_->LBlueRat, *ui_->Bevel2);
@@ -63,7 +65,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   drawing_ = std::make_unique<BoardDrawing>(std::move(sprites), turns_->State(), *this, *ui_->Board,
                                             *ui_->LRedRat, *ui_->LBlueRat);
   pointer_ = std::make_unique<PointerInput>(*turns_, *ui_->Board, *ui_->ClientArea);
-  keys_ = std::make_unique<KeyInput>(*turns_, *ui_->Board, *announcements_);
+  keys_ = std::make_unique<KeyInput>(*turns_, *ui_->Board);
   ConnectTurns();
   ConnectBoard();
   settings_ = std::make_unique<WindowSettings>(*this, store_);
@@ -74,26 +76,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
 
 TFormMain::~TFormMain() {
   FormClose();
-}
-
-const GameState& TFormMain::State() const {
-  return turns_->State();
-}
-
-const QTimer& TFormMain::Timer() const {
-  return turns_->Timer();
-}
-
-bool TFormMain::Searching() const {
-  return turns_->Searching();
-}
-
-QWidget* TFormMain::ClientArea() const {
-  return ui_->ClientArea;
-}
-
-BoardView* TFormMain::BoardWidget() const {
-  return ui_->Board;
 }
 
 void TFormMain::SetUpWindow() {
@@ -150,11 +132,11 @@ void TFormMain::ConnectMenu() {
   connect(ui_->MNew, &QAction::triggered, this, &TFormMain::MNewClick);
   connect(ui_->MCampions, &QAction::triggered, this, &TFormMain::MCampionsClick);
   connect(ui_->MExit, &QAction::triggered, this, &TFormMain::MExitClick);
-  // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. Moves read
-  // the mark when they are put down, so one being shown finishes as it started.
+  // MQuickPlay is a checkable action: Qt inverts its mark, which is its whole command. The
+  // sequence reads it as a move is put down, so one being shown finishes as it started.
+  connect(ui_->MQuickPlay, &QAction::toggled, turns_.get(), &TurnSequence::SetQuickPlay);
   connect(ui_->MAbout, &QAction::triggered, this, &TFormMain::MAboutClick);
   NameMenus(*ui_->MainMenu1);
-  modeChecked_ = ui_->M1Player1Computer;
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
   ConnectAids();
@@ -177,12 +159,6 @@ void TFormMain::ConnectAids() {
     connect(item, &QAction::triggered, this, [this, aid](bool on) { ChangeAid(aid, on); });
 }
 
-// The pictures are read from them when first needed: the sprite strip first, the cursors when the
-// pointer needs one, the icon once the window is shown.
-void TFormMain::LoadResources() {
-  InitResources();
-}
-
 // What the turn sequence changed goes to the drawing, what assistive technology is told and the
 // pointer's cursor, in the order of the connections.
 void TFormMain::ConnectTurns() {
@@ -197,6 +173,9 @@ void TFormMain::ConnectTurns() {
           [drawing](int red, int blue) { drawing->ShowScores(red, blue); });
   connect(turns, &TurnSequence::SelectionChanged, announcements,
           &BoardAnnouncements::AnnounceSelection);
+  connect(turns, &TurnSequence::PlayerSelected, announcements,
+          &BoardAnnouncements::AnnouncePlayerSelection);
+  connect(turns, &TurnSequence::KeyRefused, announcements, &BoardAnnouncements::AnnounceWait);
   connect(turns, &TurnSequence::MoveShown, announcements, &BoardAnnouncements::AnnounceMove);
   connect(turns, &TurnSequence::NewGameSetUp, announcements, &BoardAnnouncements::AnnounceNewGame);
   connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
@@ -210,6 +189,8 @@ void TFormMain::ConnectTurns() {
   for (auto changed : {&TurnSequence::NewGameSetUp, &TurnSequence::MovePlaced,
                        &TurnSequence::HoverOutdated, &TurnSequence::BoardChanged})
     connect(turns, changed, this, &TFormMain::ShowTurnPanel);
+  // Last: the news of the final move has gone out before a dialog opens.
+  connect(turns, &TurnSequence::GameEnded, this, &TFormMain::EndGame);
 }
 
 // The board and the client area around it report the pointer in the client area's pixels.
@@ -229,10 +210,7 @@ void TFormMain::ConnectBoard() {
             });
     connect(area, &MouseArea::MouseReleased, this,
             [this, pointer](Qt::MouseButton button, QPoint at) {
-              if (closed_) return;
-              const int selected = turns_->State().Selected;
-              pointer->FormMouseUp(button, at.x(), at.y());
-              announcements_->AnnouncePointerSelection(selected);
+              if (!closed_) pointer->FormMouseUp(button, at.x(), at.y());
             });
   }
   connect(&board, &BoardView::ArrowPressed, this,
@@ -241,8 +219,9 @@ void TFormMain::ConnectBoard() {
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
   // Whatever is going on: the state is what a player who missed the news needs.
   connect(&board, &BoardView::StatePressed, this, [this] {
-    announcements_->AnnounceState(TwoPlayers() ? std::nullopt
-                                               : std::optional<int>(turns_->State().Level));
+    const bool twoPlayers = turns_->Mode() == PlayMode::TwoPlayers;
+    announcements_->AnnounceState(twoPlayers ? std::nullopt
+                                             : std::optional<int>(turns_->State().Level));
   });
   new MenuFocus(*ui_->MainMenu1, board);
   board.setFocus();
@@ -296,14 +275,6 @@ void TFormMain::ShowTurnPanel() {
   turnPanel_->ShowTurn(state.Turn, turns_->Searching());
 }
 
-bool TFormMain::TwoPlayers() const {
-  return ui_->M2Players->isChecked();
-}
-
-bool TFormMain::QuickPlay() const {
-  return ui_->MQuickPlay->isChecked();
-}
-
 void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   settings_->WindowShown();
@@ -325,7 +296,7 @@ void TFormMain::FormClose() {
   if (closed_) return;
   closed_ = true;
   turns_->Stop();
-  settings_->Save(turns_->State().Level, QuickPlay());
+  settings_->Save(turns_->State().Level, ui_->MQuickPlay->isChecked());
 }
 
 }  // namespace morvane

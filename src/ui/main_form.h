@@ -1,5 +1,6 @@
 // The main window: the score panel, the board and the menu. It builds the parts that run the
-// game and connects them; the menu's handlers keep their own names.
+// game and connects them, and shows the end of each game; the menu's handlers keep their own
+// names.
 #pragma once
 
 #include <QMainWindow>
@@ -7,14 +8,17 @@
 
 #include "aid_choices.h"
 #include "champions/settings_store.h"
-#include "game/game_state.h"
-#include "turn_sequence.h"
+#include "turn_phase.h"
 
 namespace Ui {
 class TFormMain;
 }
 
 namespace morvane {
+
+namespace test {
+class FormParts;
+}
 
 class BoardAnnouncements;
 class BoardDrawing;
@@ -23,6 +27,7 @@ class KeyInput;
 class PointerInput;
 class SpokenNews;
 class TurnPanel;
+class TurnSequence;
 class WindowSettings;
 
 class TFormMain : public QMainWindow {
@@ -35,22 +40,6 @@ class TFormMain : public QMainWindow {
   // Throws StartupError when the settings store cannot be opened or written.
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
-
-  const GameState& State() const;
-  TurnSequence& Turns() { return *turns_; }
-  const QTimer& Timer() const;
-  bool Searching() const;
-  SettingsStore& Store() { return store_; }
-  QWidget* ClientArea() const;
-  BoardView* BoardWidget() const;
-  BoardDrawing& Drawing() { return *drawing_; }
-  BoardAnnouncements& Announcements() { return *announcements_; }
-  const TurnPanel& Panel() const { return *turnPanel_; }
-
-  bool TwoPlayers() const;
-  bool QuickPlay() const;
-  // The aids as the Options menu's check marks hold them.
-  const AidChoices& Aids() const { return aids_; }
 
   // Menu commands.
   void MNewClick();
@@ -68,13 +57,17 @@ class TFormMain : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window tests reach the parts through it (tests/common/form_parts.h).
+  friend class test::FormParts;
+
   void SetWindowFont();
   void SetUpWindow();
   void FitSideNames();
   void ConnectMenu();
   void ConnectTurns();
   void ConnectBoard();
-  void LoadResources();
+  // The game's end: the message or the champions' dialogs, then the next game.
+  void EndGame(const FinishedGame& game);
   void RestoreSettings();
   void ConnectAids();
   void RestoreAids();
@@ -98,7 +91,6 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<WindowSettings> settings_;
   std::unique_ptr<TurnPanel> turnPanel_;
   AidChoices aids_;
-  QAction* modeChecked_ = nullptr;
   bool closed_ = false;
   bool iconInstalled_ = false;
 };

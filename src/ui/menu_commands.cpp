@@ -5,6 +5,7 @@
 #include "champions/prompter.h"
 #include "main_form.h"
 #include "pointer_input.h"
+#include "turn_sequence.h"
 #include "ui_main_form.h"
 
 namespace morvane {
@@ -15,25 +16,24 @@ void TFormMain::MNewClick() {
 
 void TFormMain::MCampionsClick() {
   ShowChampions(this, store_);
-  pointer_->ReevaluatePointer();
+  pointer_->RefreshHover();
 }
 
 void TFormMain::MExitClick() {
   close();
 }
 
+// The group has moved the mark as the item was chosen, and the new game is given its mode: while
+// a search unwinds, the mark shows at once the mode of the game set up after it.
 void TFormMain::MTypeClick(QAction* sender) {
-  if (sender == modeChecked_) return;
-  // The group has moved the mark already; it moves only once the new game is set up.
-  modeChecked_->setChecked(true);
-  turns_->NewGame();
-  sender->setChecked(true);
-  modeChecked_ = sender;
+  const PlayMode mode = sender == ui_->M2Players ? PlayMode::TwoPlayers : PlayMode::AgainstComputer;
+  if (mode == turns_->NextMode()) return;
+  turns_->NewGame(mode);
 }
 
 void TFormMain::MLevelClick(QAction* sender) {
   const int level = static_cast<int>(ui_->MLevel->actions().indexOf(sender));
-  if (level < 0 || level == State().Level) return;
+  if (level < 0 || level == turns_->State().Level) return;
   turns_->SetLevel(level);
   turns_->NewGame();
 }
@@ -41,7 +41,7 @@ void TFormMain::MLevelClick(QAction* sender) {
 void TFormMain::MAboutClick() {
   TAboutBox box(this);
   CurrentPrompter().Exec(box);
-  pointer_->ReevaluatePointer();
+  pointer_->RefreshHover();
 }
 
 void TFormMain::MUndoClick() {}

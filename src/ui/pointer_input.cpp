@@ -47,12 +47,6 @@ void PointerInput::RefreshHover() {
   UpdateHover(at.x(), at.y());
 }
 
-// While an aborted search unwinds the old position is still on the board: nothing is offered
-// until SearchDone has set up the new game and the pointer moves.
-void PointerInput::ReevaluatePointer() {
-  if (clientArea_.isVisible() && !turns_.Searching()) RefreshHover();
-}
-
 void PointerInput::ShowBusy() {
   SetCursorEntry(crHourGlass);
 }
@@ -68,7 +62,7 @@ void PointerInput::FormMouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void PointerInput::FormMouseUp(Qt::MouseButton button, int x, int y) {
-  if (button == Qt::RightButton) turns_.Deselect();
+  if (button == Qt::RightButton) turns_.Deselect(InputFrom::Pointer);
   if (button == Qt::LeftButton) turns_.Release(CellAt(x, y));
 }
 

@@ -19,10 +19,9 @@ class PointerInput {
 
   // The cursor and the pending action for the cell at (x, y), while input is live.
   void UpdateHover(int x, int y);
-  // UpdateHover where the pointer is now.
+  // UpdateHover where the pointer is now: after a move, a dropped selection or a dialog the
+  // pointer may not have moved, but what lies under it may have changed.
   void RefreshHover();
-  // After a dialog the pointer may not have moved, but what lies under it may have changed.
-  void ReevaluatePointer();
   // A person's move is placed: the hourglass until the pointer is evaluated again.
   void ShowBusy();
 

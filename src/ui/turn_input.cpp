@@ -62,28 +62,40 @@ void TurnSequence::Release(int cell) {
     emit BoardChanged();
     return;
   }
-  Act(cell, state_.HoverAction);
+  Act(cell, state_.HoverAction, false);
 }
 
-bool TurnSequence::Deselect() {
-  if (!InputLive() || state_.Selected == kNoCell) return false;
+void TurnSequence::Deselect(InputFrom from) {
+  if (!InputLive()) {
+    if (from == InputFrom::Keys) emit KeyRefused(ComputerToMove());
+    return;
+  }
+  if (state_.Selected == kNoCell) return;
   SetSelected(kNoCell);
   emit HoverOutdated();
   emit BoardChanged();
-  return true;
+  emit PlayerSelected(kNoCell, false);
 }
 
-void TurnSequence::Activate(int cell) {
-  if (!InputLive() || cell < 0 || cell >= kCells) return;
+bool TurnSequence::Activate(int cell) {
+  if (!InputLive()) {
+    emit KeyRefused(ComputerToMove());
+    return false;
+  }
+  if (cell < 0 || cell >= kCells) return false;
+  // A press held meanwhile counts for nothing: its release would act on what the keys changed,
+  // and after a move on the next side's turn.
   pressCell_ = kNoCell;
   const HoverActionCode action = HoverActionAt(state_, cell);
   if (action == haSelect) ShowPress(cell);
-  Act(cell, action);
+  Act(cell, action, true);
   // The pointer has stayed where it was: what it offers there is read again.
   emit HoverOutdated();
+  return true;
 }
 
-void TurnSequence::Act(int cell, HoverActionCode action) {
+void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
+  const int before = state_.Selected;
   switch (action) {
     case haSelect:
       // Nothing is redrawn: the press has drawn both cells already.
@@ -98,6 +110,7 @@ void TurnSequence::Act(int cell, HoverActionCode action) {
     case haNone:
       break;
   }
+  if (state_.Selected != before) emit PlayerSelected(state_.Selected, onKeyCell);
 }
 
 void TurnSequence::PlaceMove(int from, int to) {
@@ -111,8 +124,8 @@ void TurnSequence::PlaceMove(int from, int to) {
   state_.HoverAction = haNone;
   emit BoardChanged();
   SwitchTurn();
-  state_.AnimStep = options_.QuickPlay() ? kAnimCapturesDue : kAnimMovePlaced;
-  state_.ComputerDue = 1;
+  state_.AnimStep = quickPlay_ ? kAnimCapturesDue : kAnimMovePlaced;
+  EnterPhase(TurnPhase::PersonMoveShown);
   timer_.start();
   emit MovePlaced();
 }

@@ -3,15 +3,12 @@
 #include <QMetaObject>
 
 #include "animation.h"
-#include "champions/game_over.h"
-#include "champions/prompter.h"
 #include "game/rules.h"
 #include "tiles.h"
 
 namespace morvane {
 
-TurnSequence::TurnSequence(PlayOptions options, QWidget& window, SettingsStore& store)
-    : options_(options), window_(window), store_(store) {
+TurnSequence::TurnSequence() {
   timer_.setObjectName("Timer");
   // A coarse timer rounds its period by up to 5 %: frames and steps would come early or late.
   timer_.setTimerType(Qt::PreciseTimer);
@@ -38,12 +35,22 @@ void TurnSequence::Stop() {
   worker_->Stop();
 }
 
-bool TurnSequence::ComputerToMove() const {
-  return !options_.TwoPlayers() && state_.Turn == kBlue;
-}
-
-bool TurnSequence::InputLive() const {
-  return state_.AnimStep == kAnimIdle && !ComputerToMove();
+// The phase is what the sequence acts on; ComputerDue keeps the game's byte in step with it.
+void TurnSequence::EnterPhase(TurnPhase phase) {
+  phase_ = phase;
+  switch (phase) {
+    case TurnPhase::PersonMoveShown:
+      state_.ComputerDue = 1;
+      break;
+    case TurnPhase::ComputerToMove:
+    case TurnPhase::GameOver:
+      state_.ComputerDue = 0;
+      break;
+    case TurnPhase::PersonToMove:
+    case TurnPhase::ComputerMoveShown:
+    case TurnPhase::NewGameDue:
+      break;
+  }
 }
 
 void TurnSequence::SetLevel(int level) {
@@ -113,6 +120,13 @@ void TurnSequence::UpdateScores() {
   emit ScoresChanged(counts.red, counts.blue);
 }
 
+// The end of a move being shown, a person's or the computer's:
+//
+//   captures applied ─► timer off, board drawn, scores
+//      │ the computer's move ended: SwitchTurn (Red)
+//      ├─► MoveShown (the news), HoverOutdated (the pointer read again)
+//      ├─► CheckGameOver: the side to move stuck ─► GameEnded, and nothing more
+//      └─► against the computer, after a person's move: StartSearch (Blue's answer)
 void TurnSequence::FinishMove() {
   timer_.stop();
   timer_.setInterval(kMovePeriod);
@@ -120,36 +134,35 @@ void TurnSequence::FinishMove() {
   SetSelected(kNoCell);
   emit BoardChanged();
   UpdateScores();
-  // Against the computer ComputerDue is still set while Red's move is shown and cleared once
-  // Blue's answer is asked for: cleared here, it was Blue's move that ended.
-  if (ComputerToMove() && state_.ComputerDue == 0) SwitchTurn();
-  emit MoveShown(ComputerToMove() && state_.ComputerDue == 1);
+  if (phase_ == TurnPhase::ComputerMoveShown) SwitchTurn();
+  const bool answerDue = phase_ == TurnPhase::PersonMoveShown && mode_ == PlayMode::AgainstComputer;
+  // Until the search starts or the game ends, no input: Blue is the computer's.
+  if (!answerDue) EnterPhase(TurnPhase::PersonToMove);
+  emit MoveShown(answerDue);
   emit HoverOutdated();
-  // The end-of-turn test comes first: it clears ComputerDue when the game is over.
-  CheckGameOver();
-  if (ComputerToMove() && state_.ComputerDue == 1) {
-    state_.ComputerDue = 0;
-    StartSearch();
-  }
+  // The end-of-turn test comes first: no search starts once the game is over.
+  if (CheckGameOver()) return;
+  if (answerDue) StartSearch();
 }
 
-void TurnSequence::CheckGameOver() {
-  if (SideCanMove(state_.Board, state_.Turn)) return;
-  state_.ComputerDue = 0;
-  emit GameOver();
-  if (options_.TwoPlayers()) {
-    CurrentPrompter().ShowMessage(&window_, GameOverText());
-  } else {
-    // Ranks the result, enters a champion or shows "Game over!".
-    RunGameOverAgainstComputer(&window_, store_, state_.Board, state_.Level);
-  }
-  NewGame();
+// True when the game has ended: the window has been told, and the next game is its to ask for.
+bool TurnSequence::CheckGameOver() {
+  if (SideCanMove(state_.Board, state_.Turn)) return false;
+  EnterPhase(TurnPhase::GameOver);
+  emit GameEnded(FinishedGame{state_.Board, state_.Level, mode_});
+  return true;
 }
 
 void TurnSequence::NewGame() {
+  NewGame(nextMode_);
+}
+
+void TurnSequence::NewGame(PlayMode mode) {
+  nextMode_ = mode;
   if (searching_) {
     // The search unwinds and SearchDone sets up the new game.
     state_.AbortSearch = 1;
+    EnterPhase(TurnPhase::NewGameDue);
     return;
   }
   StopShownMove();
@@ -166,6 +179,8 @@ void TurnSequence::StopShownMove() {
 
 // A press or a pending action of the old position counts for nothing in the new one.
 void TurnSequence::SetUpNewGame() {
+  mode_ = nextMode_;
+  EnterPhase(TurnPhase::PersonToMove);
   SetSelected(kNoCell);
   SetInitialPosition(state_);
   hoverCell_ = kNoCell;
@@ -181,6 +196,7 @@ void TurnSequence::SetUpPosition(const BoardCells& board, int side) {
   SetInitialPosition(state_);
   state_.Board = board;
   state_.Turn = static_cast<std::uint8_t>(side);
+  EnterPhase(ComputerToMove() ? TurnPhase::ComputerToMove : TurnPhase::PersonToMove);
   hoverCell_ = kNoCell;
   pressCell_ = kNoCell;
   UpdateScores();
@@ -188,20 +204,22 @@ void TurnSequence::SetUpPosition(const BoardCells& board, int side) {
 }
 
 void TurnSequence::StartSearch() {
+  EnterPhase(TurnPhase::ComputerToMove);
   searching_ = worker_->StartSearch(state_.Board, state_.Turn, state_.Level);
 }
 
 void TurnSequence::SearchDone(const SearchOutcome& outcome) {
   if (stopped_) return;
   searching_ = false;
-  if (state_.AbortSearch) {
+  if (phase_ == TurnPhase::NewGameDue) {
     SetUpNewGame();
     state_.AbortSearch = 0;
     return;
   }
+  EnterPhase(TurnPhase::ComputerMoveShown);
   state_.FromCell = outcome.FromCell;
   state_.ToCell = outcome.ToCell;
-  if (options_.QuickPlay()) {
+  if (quickPlay_) {
     state_.AnimStep = kAnimCapturesDue;
     if (state_.FromCell != kNoCell) state_.Board[state_.FromCell] = kEmpty;
     state_.Board[state_.ToCell] = kBlue;

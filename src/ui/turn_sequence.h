@@ -1,8 +1,10 @@
-// The one writer of the game's state in the window. The input parts hand it what the player did
-// (the pointer over a cell, a press, a release, a key on a cell); it applies the move, switches the
-// turn, shows each move with the one timer, has the worker search the computer's answer and sets
-// up new games. What it changed goes out through its signals, to the drawing, the pointer's
-// cursor and what assistive technology is told; everything else reads `const GameState&`.
+// The one writer of the game's state in the window, and the game's flow alone. The input parts
+// hand it what the player did (the pointer over a cell, a press, a release, a key on a cell); it
+// applies the move, switches the turn, shows each move with the one timer, has the worker search
+// the computer's answer, tells when a game has ended and sets up new games. What it changed goes
+// out through its signals, to the drawing, the pointer's cursor and what assistive technology is
+// told; everything else reads `const GameState&`. It opens no window: the end of a game is the
+// window's (GameEnded), which then asks for the next game.
 #pragma once
 
 #include <QObject>
@@ -12,49 +14,54 @@
 
 #include "computer_worker.h"
 #include "game/game_state.h"
-#include "play_options.h"
 #include "search/search_outcome.h"
-
-class QWidget;
+#include "turn_phase.h"
 
 namespace morvane {
-
-class SettingsStore;
 
 class TurnSequence : public QObject {
   Q_OBJECT
 
  public:
-  // `window` owns the end-of-game dialogs; `store` holds the champions.
-  TurnSequence(PlayOptions options, QWidget& window, SettingsStore& store);
+  TurnSequence();
   ~TurnSequence() override;
 
   const GameState& State() const { return state_; }
   const QTimer& Timer() const { return timer_; }
+  TurnPhase Phase() const { return phase_; }
+  // The mode of the game on the board; a new game asked for while a search unwinds has its own.
+  PlayMode Mode() const { return mode_; }
+  // The mode of the next game set up: the last one asked for.
+  PlayMode NextMode() const { return nextMode_; }
   // A job is with the worker and its SearchDone has not run yet.
   bool Searching() const { return searching_; }
-  // Blue is to move against the computer: from the placing of Red's move to the end of Blue's.
-  bool ComputerToMove() const;
   // No move is shown and the side to move is a person.
-  bool InputLive() const;
+  bool InputLive() const { return phase_ == TurnPhase::PersonToMove; }
   // What a left click on the cell would do now; haNone while input is not live.
   HoverActionCode ClickActionAt(int cell) const;
 
-  // The player (turn_input.cpp). Cells are kNoCell off the board; all of these do nothing while
+  // The player (turn_input.cpp). Cells are kNoCell off the board; none of these acts while
   // input is not live.
   // The pointer is over `cell`: the pending action there, or nothing while input is not live.
   std::optional<HoverActionCode> PointAt(int cell);
   void Press(int cell);
   void Release(int cell);
-  // The right button let go: drops the selection. True when there was one.
-  bool Deselect();
-  // A key on `cell`: a press and a release there, with what a click there offers.
-  void Activate(int cell);
+  // The right button or Escape let go of the selection. A key that cannot act now is refused
+  // aloud (KeyRefused); the pointer's are dropped without a word.
+  void Deselect(InputFrom from);
+  // Space or Return on the keyboard cursor's `cell`: a press and a release there, with what a
+  // click there offers. False when refused.
+  bool Activate(int cell);
 
   void SetLevel(int level);
+  // Read when a move is put down or handed back, so one being shown finishes as it started.
+  void SetQuickPlay(bool quick) { quickPlay_ = quick; }
   void TimerTick();
   // Nothing is pending until the pointer moves, and the cursor is left as it was: it changes
-  // with the pointer's next evaluation, as after any move.
+  // with the pointer's next evaluation, as after any move. While the worker searches, the search
+  // is only asked to stop and its hand-back sets up the game. Without a mode: the mode of the
+  // last one asked for.
+  void NewGame(PlayMode mode);
   void NewGame();
   // A game from `board` with `side` to move, set up as a new game is but told to no one: for the
   // tests, which start from positions no short game reaches. Not while a search runs.
@@ -70,7 +77,13 @@ class TurnSequence : public QObject {
   // One cell shows `tile` until the board is drawn again: a frame, or a press's preview.
   void TileChanged(int tile, int cell);
   void ScoresChanged(int red, int blue);
+  // Selected changed, by the player or by the computer's move being shown.
   void SelectionChanged(int cell);
+  // The player changed the selection to `cell`. `onKeyCell`: with Space or Return on the
+  // keyboard cursor's cell, whose own change of state a reader speaks.
+  void PlayerSelected(int cell, bool onKeyCell);
+  // A key could not act: a move is shown, or the computer is to move.
+  void KeyRefused(bool computerToMove);
   // What a click under a pointer that stayed still would do may have changed.
   void HoverOutdated();
   // A person's move is on the board, handed to the timer.
@@ -79,13 +92,16 @@ class TurnSequence : public QObject {
   // A move has been shown to its end and the side to move is set, before the end-of-turn test.
   // `answerDue`: the computer answers it.
   void MoveShown(bool answerDue);
-  // The side to move is stuck, before the dialogs that end the game.
-  void GameOver();
+  // The side to move is stuck: the game is over, its final position on the board. Nothing moves
+  // until NewGame is asked for.
+  void GameEnded(const FinishedGame& game);
   // The initial position stands, Red to move, nothing pending.
   void NewGameSetUp();
 
  private:
-  void Act(int cell, HoverActionCode action);
+  bool ComputerToMove() const { return mode_ == PlayMode::AgainstComputer && state_.Turn == kBlue; }
+  void EnterPhase(TurnPhase phase);
+  void Act(int cell, HoverActionCode action, bool onKeyCell);
   void ShowPress(int cell);
   void PlaceMove(int from, int to);
   void SwitchTurn();
@@ -93,14 +109,15 @@ class TurnSequence : public QObject {
   void UpdateScores();
   void StopShownMove();
   void FinishMove();
-  void CheckGameOver();
+  bool CheckGameOver();
   void SetUpNewGame();
   void StartSearch();
 
-  const PlayOptions options_;
-  QWidget& window_;
-  SettingsStore& store_;
   GameState state_;
+  TurnPhase phase_ = TurnPhase::PersonToMove;
+  PlayMode mode_ = PlayMode::AgainstComputer;
+  PlayMode nextMode_ = PlayMode::AgainstComputer;  // the mode of the next game set up
+  bool quickPlay_ = false;
   QTimer timer_;
   std::unique_ptr<ComputerWorker> worker_;
   int hoverCell_ = kNoCell;  // where the pending action was found

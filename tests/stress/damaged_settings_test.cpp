@@ -80,9 +80,10 @@ class DamagedSettingsTest : public QObject {
     board.fill(kRed);
     board[0] = kEmpty;
     board[1] = kBlue;
-    form.Turns().SetUpPosition(board, kRed);
+    Parts(form).Turns().SetUpPosition(board, kRed);
     ClickCell(form, 0);
-    for (int tick = 0; tick < 12 && form.Timer().isActive(); ++tick) form.Turns().TimerTick();
+    for (int tick = 0; tick < 12 && Parts(form).Timer().isActive(); ++tick)
+      Parts(form).Turns().TimerTick();
   }
 
  private slots:
@@ -118,7 +119,7 @@ class DamagedSettingsTest : public QObject {
     {
       TFormMain form;
       QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0));
-      QCOMPARE(int(form.State().Level), 0);
+      QCOMPARE(int(Parts(form).State().Level), 0);
       QVERIFY(Checked(form, "MLevel1"));
       QVERIFY(!Checked(form, "MQuickPlay"));
       QVERIFY(Checked(form, "M1Player1Computer"));
@@ -135,7 +136,7 @@ class DamagedSettingsTest : public QObject {
       for (int i = rng.Below(400); i > 0; --i) garbage.push_back(static_cast<char>(rng.Below(256)));
       WriteFile(store_->SettingsFile(), garbage);
       TFormMain form;
-      QVERIFY2(form.State().Level <= 6, qPrintable(QString("round %1").arg(round)));
+      QVERIFY2(Parts(form).State().Level <= 6, qPrintable(QString("round %1").arg(round)));
       const QString fresh = stress::CheckFreshGame(form);
       QVERIFY2(fresh.isEmpty(), qPrintable(QString("round %1: %2").arg(round).arg(fresh)));
     }

@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "common/form_parts.h"
 #include "game/game_state.h"
 #include "ui/animation.h"
 #include "ui/main_form.h"
 
 namespace morvane::stress {
+
+using test::Parts;
 
 namespace {
 
@@ -34,11 +37,11 @@ QString Label(TFormMain& form, const char* name) {
 }  // namespace
 
 bool MoveFinished(TFormMain& form) {
-  return form.State().AnimStep == kAnimIdle && !form.Timer().isActive();
+  return Parts(form).State().AnimStep == kAnimIdle && !Parts(form).Timer().isActive();
 }
 
 QString CheckInvariants(TFormMain& form) {
-  const GameState& s = form.State();
+  const GameState& s = Parts(form).State();
   for (int cell = 0; cell < kCells; ++cell)
     if (s.Board[cell] > kBlue) return QString("cell %1 holds %2").arg(cell).arg(int(s.Board[cell]));
   const PieceCounts counts = CountPieces(s.Board);
@@ -65,10 +68,10 @@ QString CheckInvariants(TFormMain& form) {
 
   // Between moves against the computer, Blue to move means the worker has the board; nothing else
   // may search.
-  if (MoveFinished(form) && !form.TwoPlayers() && s.AbortSearch == 0 &&
-      form.Searching() != (s.Turn == kBlue))
-    return form.Searching() ? "the worker searches while Red is to move"
-                            : "Blue is to move and nobody searches";
+  if (MoveFinished(form) && !Parts(form).TwoPlayers() && s.AbortSearch == 0 &&
+      Parts(form).Searching() != (s.Turn == kBlue))
+    return Parts(form).Searching() ? "the worker searches while Red is to move"
+                                   : "Blue is to move and nobody searches";
 
   if (MoveFinished(form)) {
     const QString red = QString::number(counts.red);
@@ -81,7 +84,7 @@ QString CheckInvariants(TFormMain& form) {
 }
 
 QString CheckFreshGame(TFormMain& form) {
-  const GameState& s = form.State();
+  const GameState& s = Parts(form).State();
   GameState initial;
   SetInitialPosition(initial);
   if (s.Board != initial.Board) return "the board is not the initial position";
@@ -90,7 +93,7 @@ QString CheckFreshGame(TFormMain& form) {
   if (!MoveFinished(form)) return "a move is still shown after the new game";
   if (s.ComputerDue != 0) return "the computer is due in a new game";
   if (s.AbortSearch != 0) return "AbortSearch is still raised in a new game";
-  if (form.Searching()) return "the worker is still searching in a new game";
+  if (Parts(form).Searching()) return "the worker is still searching in a new game";
   if (Label(form, "LRedRat") != "2" || Label(form, "LBlueRat") != "2")
     return "the scores of a new game are not 2 : 2";
   return {};

@@ -6,12 +6,15 @@
 #include <QTest>
 #include <vector>
 
+#include "common/form_parts.h"
 #include "game/rules.h"
 #include "invariants.h"
 #include "ui/animation.h"
 #include "ui/main_form.h"
 
 namespace morvane::stress {
+
+using test::Parts;
 
 namespace {
 
@@ -59,13 +62,13 @@ bool RandomPlayer::Start() {
   form_->show();
   form_->activateWindow();
   if (!QTest::qWaitForWindowExposed(form_.get())) return false;
-  QTest::mouseMove(form_->ClientArea(), kPark);
+  QTest::mouseMove(Parts(*form_).ClientArea(), kPark);
   return true;
 }
 
 bool RandomPlayer::Live() const {
-  const GameState& s = form_->State();
-  return s.AnimStep == kAnimIdle && (s.Turn == kRed || form_->TwoPlayers());
+  const GameState& s = Parts(*form_).State();
+  return s.AnimStep == kAnimIdle && (s.Turn == kRed || Parts(*form_).TwoPlayers());
 }
 
 QPoint RandomPlayer::RandomPoint() {
@@ -128,7 +131,7 @@ QString RandomPlayer::PlayOn() {
 }
 
 QString RandomPlayer::MoveMouse() {
-  QTest::mouseMove(form_->ClientArea(), RandomPoint());
+  QTest::mouseMove(Parts(*form_).ClientArea(), RandomPoint());
   return {};
 }
 
@@ -141,8 +144,8 @@ QString RandomPlayer::Press() {
   held_ |= button;
   // A window system reports the motion before the press, so the hover is where the press is.
   const QPoint at = RandomPoint();
-  QTest::mouseMove(form_->ClientArea(), at);
-  QTest::mousePress(form_->ClientArea(), button, {}, at);
+  QTest::mouseMove(Parts(*form_).ClientArea(), at);
+  QTest::mousePress(Parts(*form_).ClientArea(), button, {}, at);
   return {};
 }
 
@@ -152,8 +155,8 @@ QString RandomPlayer::Release() {
     if ((held_ & button) && (rng_.Percent(50) || held_ == button)) {
       held_ &= ~button;
       const QPoint at = RandomPoint();
-      QTest::mouseMove(form_->ClientArea(), at);
-      QTest::mouseRelease(form_->ClientArea(), button, {}, at);
+      QTest::mouseMove(Parts(*form_).ClientArea(), at);
+      QTest::mouseRelease(Parts(*form_).ClientArea(), button, {}, at);
       return {};
     }
   }
@@ -164,20 +167,20 @@ void RandomPlayer::ReleaseAll() {
   // Let go where the pointer is, off the board, before going anywhere: letting go on the cell
   // about to be clicked would be a click of its own.
   if (held_ == Qt::NoButton) return;
-  QTest::mouseMove(form_->ClientArea(), kPark);
+  QTest::mouseMove(Parts(*form_).ClientArea(), kPark);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     if (!(held_ & button)) continue;
     held_ &= ~button;
-    QTest::mouseRelease(form_->ClientArea(), button, {}, kPark);
+    QTest::mouseRelease(Parts(*form_).ClientArea(), button, {}, kPark);
   }
 }
 
 void RandomPlayer::Click(QPoint at, Qt::MouseButton button) {
   ReleaseAll();
   // The window system reports only real motion, so the pointer leaves for the panel first.
-  QTest::mouseMove(form_->ClientArea(), kPark);
-  QTest::mouseMove(form_->ClientArea(), at);
-  QTest::mouseClick(form_->ClientArea(), button, {}, at);
+  QTest::mouseMove(Parts(*form_).ClientArea(), kPark);
+  QTest::mouseMove(Parts(*form_).ClientArea(), at);
+  QTest::mouseClick(Parts(*form_).ClientArea(), button, {}, at);
 }
 
 QString RandomPlayer::ClickCell(Qt::MouseButton button) {
@@ -188,8 +191,8 @@ QString RandomPlayer::ClickCell(Qt::MouseButton button) {
 QString RandomPlayer::DoubleClickCell() {
   const QPoint at = CellCentre(rng_.Below(kCells));
   Click(at, Qt::LeftButton);
-  QTest::mouseDClick(form_->ClientArea(), Qt::LeftButton, {}, at);
-  QTest::mouseRelease(form_->ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(Parts(*form_).ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(Parts(*form_).ClientArea(), Qt::LeftButton, {}, at);
   return {};
 }
 
@@ -197,7 +200,7 @@ QString RandomPlayer::PlayLegalMove() {
   // A held right button let go drops the selection: let go first, then read what to do.
   ReleaseAll();
   if (!Live()) return {};
-  const GameState& s = form_->State();
+  const GameState& s = Parts(*form_).State();
   const std::uint8_t mover = s.Turn;
   const std::vector<Move> moves = LegalMoves(s.Board, mover);
   if (moves.empty()) return "the side to move has no move, yet the game goes on";
@@ -213,20 +216,21 @@ QString RandomPlayer::PlayLegalMove() {
   }
   click(move.to, Qt::LeftButton);
   if (s.Board[move.to] != mover || s.Turn == mover || s.AnimStep == kAnimIdle ||
-      !form_->Timer().isActive())
+      !Parts(*form_).Timer().isActive())
     return QString("the legal move %1 -> %2 was not put down").arg(move.from).arg(move.to);
   return {};
 }
 
 QString RandomPlayer::Tick() {
   // The timer's own slot, as if it had fired; it only fires while it runs.
-  if (form_->Timer().isActive()) form_->Turns().TimerTick();
+  if (Parts(*form_).Timer().isActive()) Parts(*form_).Turns().TimerTick();
   return {};
 }
 
 QString RandomPlayer::FinishShownMove() {
-  for (int tick = 0; tick < 12 && form_->Timer().isActive(); ++tick) form_->Turns().TimerTick();
-  if (form_->Timer().isActive()) return "a move was still shown after 12 ticks";
+  for (int tick = 0; tick < 12 && Parts(*form_).Timer().isActive(); ++tick)
+    Parts(*form_).Turns().TimerTick();
+  if (Parts(*form_).Timer().isActive()) return "a move was still shown after 12 ticks";
   return {};
 }
 
@@ -236,12 +240,12 @@ QString RandomPlayer::Wait() {
 }
 
 QString RandomPlayer::WaitForComputer() {
-  const GameState& s = form_->State();
-  if (form_->TwoPlayers() || s.Turn != kBlue || !MoveFinished(*form_)) return {};
+  const GameState& s = Parts(*form_).State();
+  if (Parts(*form_).TwoPlayers() || s.Turn != kBlue || !MoveFinished(*form_)) return {};
   // Blue to move, nothing shown: the worker is searching, and its move starts the timer.
   ++seen_.computerMovesWaitedFor;
-  return WaitFor([&] { return form_->Timer().isActive() || s.Turn != kBlue; }, kComputerGuardMs,
-                 "the computer did not answer");
+  return WaitFor([&] { return Parts(*form_).Timer().isActive() || s.Turn != kBlue; },
+                 kComputerGuardMs, "the computer did not answer");
 }
 
 QString RandomPlayer::Trigger(const char* action) {
@@ -253,11 +257,11 @@ QString RandomPlayer::Trigger(const char* action) {
 
 QString RandomPlayer::NewGameCommand(const std::function<void()>& command) {
   command();
-  const GameState& s = form_->State();
+  const GameState& s = Parts(*form_).State();
   if (s.AbortSearch != 0) {
     ++seen_.abortedByNewGame;
     // A search was running: it unwinds, and its hand-back sets up the new game.
-    const QString error = WaitFor([&] { return s.AbortSearch == 0 && !form_->Searching(); },
+    const QString error = WaitFor([&] { return s.AbortSearch == 0 && !Parts(*form_).Searching(); },
                                   kComputerGuardMs, "the aborted search never handed back");
     if (!error.isEmpty()) return error;
   }
@@ -275,14 +279,14 @@ QString RandomPlayer::ChooseLevel() {
                     : roll < 95 ? rng_.Between(3, 4)
                                 : rng_.Between(5, 6);
   const QByteArray name = "MLevel" + QByteArray::number(level + 1);
-  if (level == form_->State().Level) return Trigger(name.constData());
+  if (level == Parts(*form_).State().Level) return Trigger(name.constData());
   return NewGameCommand([&] { Trigger(name.constData()); });
 }
 
 QString RandomPlayer::ChooseMode() {
   const bool two = rng_.Percent(50);
   const char* name = two ? "M2Players" : "M1Player1Computer";
-  if (two == form_->TwoPlayers()) return Trigger(name);
+  if (two == Parts(*form_).TwoPlayers()) return Trigger(name);
   return NewGameCommand([&] { Trigger(name); });
 }
 
@@ -296,15 +300,15 @@ QString RandomPlayer::ShortCut() {
 }
 
 QString RandomPlayer::CloseAndRestart(bool mustBeSearching) {
-  if (mustBeSearching && !form_->TwoPlayers()) {
+  if (mustBeSearching && !Parts(*form_).TwoPlayers()) {
     // Red's move shown to its end hands the board to the worker.
     if (QString error = PlayLegalMove(); !error.isEmpty()) return error;
     if (QString error = FinishShownMove(); !error.isEmpty()) return error;
   }
-  const int level = form_->State().Level;
-  const bool quick = form_->QuickPlay();
+  const int level = Parts(*form_).State().Level;
+  const bool quick = Parts(*form_).QuickPlay();
   ReleaseAll();
-  if (form_->Searching()) ++seen_.closedWhileSearching;
+  if (Parts(*form_).Searching()) ++seen_.closedWhileSearching;
   ++seen_.restarts;
   form_->close();
   if (form_->isVisible()) return "the window did not close";
@@ -313,9 +317,9 @@ QString RandomPlayer::CloseAndRestart(bool mustBeSearching) {
   QCoreApplication::processEvents();
   QTest::qWait(rng_.Between(0, 20));
   if (!Start()) return "the window did not come up again";
-  if (form_->State().Level != level) return "the level was not restored";
-  if (form_->QuickPlay() != quick) return "quick play was not restored";
-  if (form_->TwoPlayers()) return "a new start is not against the computer";
+  if (Parts(*form_).State().Level != level) return "the level was not restored";
+  if (Parts(*form_).QuickPlay() != quick) return "quick play was not restored";
+  if (Parts(*form_).TwoPlayers()) return "a new start is not against the computer";
   if (QString error = CheckFreshGame(*form_); !error.isEmpty()) return "after a restart: " + error;
   return {};
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "common/form_parts.h"
 #include "common/temporary_store.h"
 #include "common/test_scale.h"
 #include "invariants.h"
@@ -21,6 +22,7 @@
 
 using namespace morvane;
 using namespace morvane::stress;
+using morvane::test::Parts;
 
 namespace {
 
@@ -35,15 +37,15 @@ QString CheckMessages(const QStringList& messages, qsizetype from) {
 
 // The state after an event, for the trail a failure prints.
 QString Summary(TFormMain& form) {
-  const morvane::GameState& s = form.State();
+  const morvane::GameState& s = Parts(form).State();
   return QString("Turn %1 AnimStep %2 Selected %3 Level %4%5%6%7")
       .arg(s.Turn)
       .arg(s.AnimStep)
       .arg(s.Selected)
       .arg(s.Level)
-      .arg(form.TwoPlayers() ? " two players" : "")
-      .arg(form.Timer().isActive() ? " timer" : "")
-      .arg(form.Searching() ? " searching" : "");
+      .arg(Parts(form).TwoPlayers() ? " two players" : "")
+      .arg(Parts(form).Timer().isActive() ? " timer" : "")
+      .arg(Parts(form).Searching() ? " searching" : "");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class AidsMenuTest : public QObject, WindowFixture {
       QVERIFY2(!Action(name)->isChecked(), name);
       QVERIFY2(!Action(name)->actionGroup(), name);
     }
-    QVERIFY(form().Aids() == AidChoices{});
+    QVERIFY(Parts(form()).Aids() == AidChoices{});
   }
 
   // A player who never touches an aid never has the value written.
@@ -137,7 +137,7 @@ class AidsMenuTest : public QObject, WindowFixture {
     QCOMPARE(Action("MLegalMoves")->isChecked(), legalMoves);
     QCOMPARE(Action("MLastMove")->isChecked(), lastMove);
     QCOMPARE(Action("MAskNewGame")->isChecked(), askNewGame);
-    QCOMPARE(form().Aids().legalMoves, legalMoves);
+    QCOMPARE(Parts(form()).Aids().legalMoves, legalMoves);
   }
 
   // The board's size is another aid's: changing a mark keeps it.

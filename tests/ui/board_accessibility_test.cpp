@@ -50,7 +50,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   Q_OBJECT
 
   QAccessibleInterface* Table() {
-    return QAccessible::queryAccessibleInterface(form().BoardWidget());
+    return QAccessible::queryAccessibleInterface(Parts(form()).BoardWidget());
   }
   QAccessibleInterface* Cell(int cell) {
     return Table()->tableInterface()->cellAt(RowOf(cell), ColOf(cell));
@@ -63,7 +63,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   QList<int> CaughtCells(QAccessible::Event type) {
     QList<int> cells;
     for (const Caught& event : caught)
-      if (event.type == type && event.object == form().BoardWidget() && event.child >= 0)
+      if (event.type == type && event.object == Parts(form()).BoardWidget() && event.child >= 0)
         cells << event.child;
     std::sort(cells.begin(), cells.end());
     return cells;
@@ -140,8 +140,9 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
       QCOMPARE(place->rowExtent(), 1);
       QCOMPARE(place->table(), table);
       // Where a reader points is where the cell is drawn.
-      QCOMPARE(item->rect(),
-               QRect(form().ClientArea()->mapToGlobal(CellRect(cell).topLeft()), QSize(40, 40)));
+      QCOMPARE(
+          item->rect(),
+          QRect(Parts(form()).ClientArea()->mapToGlobal(CellRect(cell).topLeft()), QSize(40, 40)));
       QCOMPARE(table->childAt(item->rect().center().x(), item->rect().center().y()), item);
     }
     const struct {
@@ -201,7 +202,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
 
     // While a move is shown nothing is offered; then Blue's pieces are.
     KeyClick(form(), 2);
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
     for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
     TickToTheEnd();
     QCOMPARE(Does(6), QString("select"));
@@ -218,7 +219,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kBlue);
     QCOMPARE(News(), QStringList({"Red cloned to b1."}));
     for (int cell = 0; cell < kCells; ++cell) QCOMPARE(Does(cell), QString("no move"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(Does(0), QString("select"));
     QCOMPARE(News().size(), 2);
@@ -230,7 +231,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   }
 
   void FocusFollowsTheKeyboardCursor() {
-    QVERIFY(form().BoardWidget()->hasFocus());
+    QVERIFY(Parts(form()).BoardWidget()->hasFocus());
     QCOMPARE(Table()->focusChild(), Cell(0));
     QVERIFY(Cell(0)->state().focused);
     Key(form(), Qt::Key_Right);
@@ -246,11 +247,11 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
 
     // Without the focus no cell is focused; with it back, the cursor's cell is announced.
-    form().BoardWidget()->clearFocus();
+    Parts(form()).BoardWidget()->clearFocus();
     QVERIFY(!Cell(7)->state().focused);
     QCOMPARE(Table()->focusChild(), nullptr);
     caught.clear();
-    form().BoardWidget()->setFocus();
+    Parts(form()).BoardWidget()->setFocus();
     QTRY_COMPARE(CaughtCells(QAccessible::Focus), QList<int>({7}));
     QVERIFY(Cell(7)->state().focused);
   }
@@ -310,8 +311,8 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     ClickCell(form(), 0);
     ClickCell(form(), 0);  // the selected piece again: dropped
     ClickCell(form(), 0);
-    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));
-    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(24));  // nothing
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::RightButton, {}, CellCentre(24));
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::RightButton, {}, CellCentre(24));  // nothing
     ClickCell(form(), 24);  // no move there: nothing changes
     QCOMPARE(News(),
              (QStringList{"a1, Red, selected", "unselected", "a1, Red, selected", "unselected"}));
@@ -330,13 +331,13 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     Trigger("M1Player1Computer");
     KeyClick(form(), 8);
     TickToTheEnd();
-    QVERIFY(form().Searching() || state().AnimStep != 0);
+    QVERIFY(Parts(form()).Searching() || state().AnimStep != 0);
     caught.clear();
     Key(form(), Qt::Key_Escape);
     Key(form(), Qt::Key_Down);
     QCOMPARE(CaughtCells(QAccessible::Focus), QList<int>({15}));
     QCOMPARE(News(), QStringList({"The computer is moving: wait for its move."}));
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
   }
 
@@ -358,7 +359,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Description(), QString("New game. Red to move."));
     PlayByKeys(kNoCell, 8);
     QCOMPARE(CaughtCells(QAccessible::NameChanged), QList<int>({8}));
-    QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, form().BoardWidget()), 1);
+    QCOMPARE(CaughtCount(QAccessible::DescriptionChanged, Parts(form()).BoardWidget()), 1);
     QCOMPARE(Description(), QString("Red cloned to b2. Blue to move."));
     QCOMPARE(News(), QStringList({"Red cloned to b2. Blue to move. Red 3, Blue 2."}));
     QCOMPARE(Name(8), QString("b2, Red"));
@@ -404,7 +405,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
 
   void MoreThanOnePieceTurned() {
     StartFrom(MakeBoard({30, 33, 39}, {8, 9, 15, 40}));
-    form().Announcements().Announce("Red to move.");
+    Parts(form()).Announcements().Announce("Red to move.");
     PlayByKeys(30, 16);
     QCOMPARE(Description(), QString("Red jumped from c5 to c3 and turned 3 pieces. Blue to move."));
     PlayByKeys(kNoCell, 32);
@@ -414,7 +415,7 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
   // The end is told before the message that ends the game, with the score; the board says so.
   void TheEndIsToldBeforeTheMessage() {
     StartFrom(MakeBoard({0}, {8}));
-    form().Announcements().Announce("Red to move.");
+    Parts(form()).Announcements().Announce("Red to move.");
     QString toldAtTheMessage;
     prompter_->onMessage = [&] { toldAtTheMessage = Description(); };
     caught.clear();

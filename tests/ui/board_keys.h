@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "common/form_parts.h"
 #include "game/board.h"
 #include "ui/board_view.h"
 #include "ui/main_form.h"
@@ -16,7 +17,7 @@ inline void Key(TFormMain& form, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 
 // Walks the keyboard cursor to `cell` with the arrow keys.
 inline void KeyTo(TFormMain& form, int cell) {
-  BoardView& board = *form.BoardWidget();
+  BoardView& board = *Parts(form).BoardWidget();
   for (int step = 0; step < 2 * kSize && board.KeyCell() != cell; ++step) {
     const int here = board.KeyCell();
     if (RowOf(here) < RowOf(cell))

@@ -48,13 +48,13 @@ class ChampionsPathTest : public QObject, WindowFixture {
     QCOMPARE(state().Turn, kBlue);
     TickToTheEnd();
     if (!computerEndsIt) return;
-    QVERIFY(form().Searching());
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QVERIFY(Parts(form()).Searching());
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
   }
   void ExpectNewGame() {
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     QCOMPARE(CountPieces(state().Board).red, 2);
     QCOMPARE(CountPieces(state().Board).blue, 2);
   }
@@ -146,7 +146,7 @@ class ChampionsPathTest : public QObject, WindowFixture {
   }
   void NameNotGivenWritesNothing() {
     QFETCH(bool, closeBox);
-    QVERIFY(StoreRecords(form().Store(), Table()));
+    QVERIFY(StoreRecords(Parts(form()).Store(), Table()));
     const auto before = StoredData();
     QVERIFY(before.has_value());
     prompter_->answers.push_back([&](QDialog& box) {
@@ -166,7 +166,7 @@ class ChampionsPathTest : public QObject, WindowFixture {
   // dialog opens, and the old table stays. Once the store takes writes again, so does the game:
   // the next champion is entered and the window's settings are saved at close.
   void RefusedWriteTellsThePlayerAndKeepsTheOldTable() {
-    QVERIFY(StoreRecords(form().Store(), Table()));
+    QVERIFY(StoreRecords(Parts(form()).Store(), Table()));
     const auto before = StoredData();
     QVERIFY(before.has_value());
     prompter_->answers.push_back([](QDialog& box) {

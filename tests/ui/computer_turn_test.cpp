@@ -38,7 +38,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     QVERIFY(state().Board == initial);
     QCOMPARE(state().Turn, kRed);
     QCOMPARE(int(state().AbortSearch), 0);
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     QCOMPARE(Score("LRedRat"), QString("2"));
     QCOMPARE(Score("LBlueRat"), QString("2"));
     for (int cell = 0; cell < kCells; ++cell) {
@@ -53,12 +53,12 @@ class ComputerTurnTest : public QObject, WindowFixture {
 
   void ComputerAnswersAndRedPlaysAgain() {
     PlayRed(-1, 1);
-    QVERIFY(form().Searching());
+    QVERIFY(Parts(form()).Searching());
     QVERIFY(CursorIs(form(), crHourGlass));
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     // Outside quick play SearchDone changes no cell; the ticks show the move.
     QCOMPARE(CountPieces(state().Board).blue, 2);
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
@@ -72,12 +72,12 @@ class ComputerTurnTest : public QObject, WindowFixture {
   void QuickPlayPutsTheAnswerDownAtOnce() {
     Trigger("MQuickPlay");
     PlayRed(-1, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
     QCOMPARE(state().Board[5], kBlue);
     QCOMPARE(int(state().Selected), 5);
     QVERIFY(ShowsTile(form(), 5, 3));
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QCOMPARE(state().Turn, kRed);
     QVERIFY(ShowsTile(form(), 5, 1));
   }
@@ -99,7 +99,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     Trigger("MLevel7");
     StartFrom(MiddleGame());
     PlayRed(16, 2);
-    QVERIFY(form().Searching());
+    QVERIFY(Parts(form()).Searching());
     const BoardCells during = state().Board;
     for (const QString& item : command.split(' ')) Trigger(qPrintable(item));
     // The mark and the level change at once; the board waits for the search to unwind.
@@ -107,7 +107,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     QCOMPARE(form().findChild<QAction*>("M2Players")->isChecked(), twoPlayers);
     QVERIFY(state().Board == during);
     QCOMPARE(int(state().AbortSearch), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 5000);
     ExpectInitialPosition();
     MoveTo(form(), CellCentre(1));
     QVERIFY(CursorIs(form(), crPlus));
@@ -116,10 +116,10 @@ class ComputerTurnTest : public QObject, WindowFixture {
   void AbortedSearchLeavesTheNextOneIntact() {
     PlayRed(-1, 1);
     Trigger("MNew");
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 5000);
     ExpectInitialPosition();
     PlayRed(-1, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(state().Board[5], kBlue);
   }
@@ -139,7 +139,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
       Trigger("MQuickPlay");  // a result that got through would change the board at once
       StartFrom(MiddleGame());
       PlayRed(16, 2);
-      QVERIFY(form().Searching());
+      QVERIFY(Parts(form()).Searching());
       // Level 1 answers at once: its result is then queued for the GUI thread, not yet run.
       if (waitForTheResult) QTest::qSleep(300);
     }
@@ -150,7 +150,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     QVERIFY2(clock.elapsed() < 1500, "the close waited for the search");
     QCoreApplication::processEvents();
     QVERIFY(state().Board == before);  // a result posted after the close is dropped
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     QVERIFY(TemporaryStore::ReadConfig().has_value());
   }
 
@@ -173,7 +173,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
     QFETCH(QString, answer);
     QFETCH(QStringList, events);
     std::vector<ChampionRecord> better(10, Rec("Ace", 49, 0, 2));
-    if (table == "full") QVERIFY(StoreRecords(form().Store(), better));
+    if (table == "full") QVERIFY(StoreRecords(Parts(form()).Store(), better));
 
     // What the window shows each time the player is asked.
     BoardCells final{};
@@ -222,7 +222,7 @@ class ComputerTurnTest : public QObject, WindowFixture {
       PlayRed(best.from, best.to);
       ++moves;
       if (!prompter_->events.isEmpty()) break;
-      QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
       TickToTheEnd();
     }
     QVERIFY2(!prompter_->events.isEmpty(), "the game did not end");
@@ -232,11 +232,11 @@ class ComputerTurnTest : public QObject, WindowFixture {
 
     const PieceCounts counts = CountPieces(final);
     if (answer.isEmpty()) {
-      QCOMPARE(Describe(StoredRecords(form().Store())),
+      QCOMPARE(Describe(StoredRecords(Parts(form()).Store())),
                Describe(table == "full" ? std::optional(better) : std::nullopt));
     } else {
       const ChampionRecord entered = Rec(answer.toStdString(), counts.red, counts.blue, 1);
-      QCOMPARE(Describe(StoredRecords(form().Store())), Describe(std::vector{entered}));
+      QCOMPARE(Describe(StoredRecords(Parts(form()).Store())), Describe(std::vector{entered}));
       QStringList expected = EmptyGrid();
       expected[1] = QString("1|%1|%2|%3|1").arg(answer).arg(counts.red).arg(counts.blue);
       QCOMPARE(grid, expected);

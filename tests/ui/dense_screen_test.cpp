@@ -34,7 +34,7 @@ class DenseScreenTest : public QObject, public WindowFixture {
     const int side = static_cast<int>(kTileSize * kRatio);
     for (int cell : {0, 6, 24}) {
       const int tile = TileOfCell(state().Board[cell], false);
-      const QPixmap shown = form().ClientArea()->grab(CellRect(cell));
+      const QPixmap shown = Parts(form()).ClientArea()->grab(CellRect(cell));
       QCOMPARE(shown.devicePixelRatio(), kRatio);
       QCOMPARE(Rgb(shown.toImage()), strip.copy(side * tile, 0, side, side));
     }

@@ -31,7 +31,7 @@ int Lightness(QRgb pixel) {
 class KeyboardInputTest : public QObject, WindowFixture {
   Q_OBJECT
 
-  BoardView& board() { return *form().BoardWidget(); }
+  BoardView& board() { return *Parts(form()).BoardWidget(); }
 
  private slots:
   void init() { OpenAll(); }
@@ -40,7 +40,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
   void TheBoardIsTheOnlyFocusStopAndHasTheFocus() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&board()));
     QCOMPARE(board().geometry(), QRect(120, 1, 280, 280));
-    QCOMPARE(board().parentWidget(), form().ClientArea());
+    QCOMPARE(board().parentWidget(), Parts(form()).ClientArea());
     for (QWidget* widget : form().findChildren<QWidget*>()) {
       if (widget == &board() || !widget->isVisible()) continue;
       QVERIFY2(widget->focusPolicy() == Qt::NoFocus, qPrintable(widget->objectName()));
@@ -100,8 +100,12 @@ class KeyboardInputTest : public QObject, WindowFixture {
       QList<int> tiles;
     };
     auto outcome = [this] {
-      Outcome o{state().Board,    state().Selected,          state().Turn,
-                state().AnimStep, form().Timer().isActive(), {}};
+      Outcome o{state().Board,
+                state().Selected,
+                state().Turn,
+                state().AnimStep,
+                Parts(form()).Timer().isActive(),
+                {}};
       for (int cell = 0; cell < kCells; ++cell) o.tiles << TileShown(form(), cell);
       return o;
     };
@@ -151,10 +155,10 @@ class KeyboardInputTest : public QObject, WindowFixture {
     KeyClick(form(), 48);
     QCOMPARE(int(state().Selected), 48);
     QVERIFY(CursorIs(form(), crStop));  // with 48 selected, 1 is no jump of it
-    QTest::mouseClick(form().ClientArea(), Qt::RightButton, {}, CellCentre(1));
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::RightButton, {}, CellCentre(1));
     QCOMPARE(int(state().Selected), int(kNoCell));
     QVERIFY(CursorIs(form(), crPlus));
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(1));
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(1));
     QCOMPARE(state().Board[1], kRed);
   }
 
@@ -162,7 +166,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
   // a player to read it, but no key plays.
   void OnlyTheCursorMovesWhileAMoveIsShownOrTheComputerIsToMove() {
     KeyClick(form(), 8);
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
     const int cell = board().KeyCell();
     const BoardCells board = state().Board;
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Escape})
@@ -178,7 +182,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
     Key(form(), Qt::Key_Space);
     Key(form(), Qt::Key_Return);
     QCOMPARE(this->board().KeyCell(), 9);
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
     QCOMPARE(state().Board[9], kEmpty);
@@ -189,7 +193,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
   void MenuKeysStillWork() {
     KeyClick(form(), 1);
     TickToTheEnd();
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
     KeyTo(form(), 9);
     Key(form(), Qt::Key_G, Qt::ControlModifier);
@@ -268,9 +272,9 @@ class KeyboardInputTest : public QObject, WindowFixture {
           QVERIFY(ShowsTile(form(), other, TileOfCell(state().Board[other], false)));
     }
     // The pointer over the panel leaves it; over the board it takes it away.
-    QTest::mouseMove(form().ClientArea(), QPoint(60, 100));
+    QTest::mouseMove(Parts(form()).ClientArea(), QPoint(60, 100));
     QVERIFY(board().KeyFrameShown());
-    QTest::mouseMove(form().ClientArea(), CellCentre(30));
+    QTest::mouseMove(Parts(form()).ClientArea(), CellCentre(30));
     QVERIFY(!board().KeyFrameShown());
     QVERIFY(ShowsTile(form(), 5, 0));
     Key(form(), Qt::Key_Space);  // using it shows it again, without moving it
@@ -310,7 +314,7 @@ class KeyboardInputTest : public QObject, WindowFixture {
     while (prompter_->events.isEmpty()) {
       QVERIFY2(++moves < 200, "the game did not end");
       if (state().Turn == kBlue) {
-        QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
         TickToTheEnd();
         continue;
       }

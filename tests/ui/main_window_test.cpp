@@ -53,7 +53,7 @@ class MainWindowTest : public QObject {
   void WindowAndControls() {
     TFormMain form;
     QCOMPARE(form.windowTitle(), QString("Morvane"));
-    QCOMPARE(form.ClientArea()->size(), QSize(402, 282));
+    QCOMPARE(Parts(form).ClientArea()->size(), QSize(402, 282));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -68,13 +68,13 @@ class MainWindowTest : public QObject {
         {"Label11", true}, {"LBlue", true},  {"Label1", false},
     };
     const QRect board(120, 1, 280, 280);
-    const QObjectList stacking = form.ClientArea()->children();
+    const QObjectList stacking = Parts(form).ClientArea()->children();
     int previous = -1;
     for (const Control& control : controls) {
       QWidget* widget = Child<QWidget>(form, control.name);
-      QCOMPARE(widget->parentWidget(), form.ClientArea());
+      QCOMPARE(widget->parentWidget(), Parts(form).ClientArea());
       // Beside the board, never over it: a control there would take the board's clicks.
-      QVERIFY2(form.ClientArea()->rect().contains(widget->geometry()), control.name);
+      QVERIFY2(Parts(form).ClientArea()->rect().contains(widget->geometry()), control.name);
       QVERIFY2(!widget->geometry().intersects(board), control.name);
       QCOMPARE(widget->testAttribute(Qt::WA_SetCursor), control.arrow);
       if (control.arrow) QCOMPARE(widget->cursor().shape(), Qt::ArrowCursor);
@@ -103,7 +103,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLabel>(form, "Label1")->text(), QString("Red"));
     QCOMPARE(form.font().pixelSize(), 11);
 
-    const QTimer& timer = form.Timer();
+    const QTimer& timer = Parts(form).Timer();
     QCOMPARE(timer.objectName(), QString("Timer"));
     QVERIFY(!timer.isActive());
     QCOMPARE(timer.interval(), 500);
@@ -159,7 +159,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(TemporaryStore::ReadConfig(), std::optional<std::uint32_t>(0));
     QCOMPARE(CheckedLevel(form), 1);
     QVERIFY(!Action(form, "MQuickPlay")->isChecked());
-    QCOMPARE(form.State().Level, 0);
+    QCOMPARE(Parts(form).State().Level, 0);
   }
 
   void UnreadableConfigIsRewritten() {
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
       TFormMain form;
       QCOMPARE(form.pos(), place);
       QCOMPARE(CheckedLevel(form), menuLevel);
-      QCOMPARE(form.State().Level, menuLevel - 1);
+      QCOMPARE(Parts(form).State().Level, menuLevel - 1);
       QCOMPARE(Action(form, "MQuickPlay")->isChecked(), quick);
       TemporaryStore::WriteConfig(0x12345);  // so the close must write it again
       QVERIFY(form.close());
@@ -221,7 +221,7 @@ class MainWindowTest : public QObject {
     TemporaryStore::WriteConfig(0x70000000u);
     TFormMain form;
     QCOMPARE(CheckedLevel(form), 1);
-    QCOMPARE(form.State().Level, 0);
+    QCOMPARE(Parts(form).State().Level, 0);
   }
 
   void PlacesOffTheScreenAreCentred_data() {
@@ -349,7 +349,7 @@ class MainWindowTest : public QObject {
     BoardCells board{};
     for (int i = 0; i < red; ++i) board[i] = kRed;
     for (int i = 0; i < blue; ++i) board[48 - i] = kBlue;
-    form.Turns().SetUpPosition(board, kRed);
+    Parts(form).Turns().SetUpPosition(board, kRed);
     QCOMPARE(Child<QLabel>(form, "LRedRat")->text(), QString::number(red));
     QCOMPARE(Child<QLabel>(form, "LBlueRat")->text(), QString::number(blue));
   }
@@ -358,11 +358,11 @@ class MainWindowTest : public QObject {
     TFormMain form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Drawing().DrawTile(7, 24);
+    Parts(form).Drawing().DrawTile(7, 24);
     QVERIFY(ShowsTile(form, 24, 7));
-    form.ClientArea()->repaint();
+    Parts(form).ClientArea()->repaint();
     QVERIFY(ShowsTile(form, 24, 7));  // the repaint shows the board as drawn
-    form.Drawing().DrawBoard();
+    Parts(form).Drawing().DrawBoard();
     QVERIFY(ShowsTile(form, 24, 0));
   }
 

@@ -31,7 +31,7 @@ class MenuCommandsTest : public QObject, WindowFixture {
     QVERIFY(Action(item)->isChecked());
     QVERIFY(state().Board == placed);
     QCOMPARE(state().Turn, kBlue);
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
   }
 
   void LevelItemsSetTheLevelAndStartANewGame_data() {
@@ -70,13 +70,13 @@ class MenuCommandsTest : public QObject, WindowFixture {
     Action("M2Players")->trigger();
     StartFrom(MakeBoard({0, 48}, {2, 6, 42}));
     ClickCell(form(), 1);
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QVERIFY(ShowsTile(form(), 2, 5));
     Action("MQuickPlay")->trigger();
     QVERIFY(Action("MQuickPlay")->isChecked());
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QVERIFY(ShowsTile(form(), 2, 6));
-    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
+    while (state().AnimStep != kAnimIdle) Parts(form()).Turns().TimerTick();
     QCOMPARE(state().Board[2], kRed);
     ClickCell(form(), 5);  // Blue's move: no frames now
     QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
@@ -121,7 +121,7 @@ class MenuCommandsTest : public QObject, WindowFixture {
     QCOMPARE(rows, expected);
     QVERIFY(clearEnabled);
     QVERIFY(state().Board == placed);
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
   }
 
   void AboutBox() {

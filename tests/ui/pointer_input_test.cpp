@@ -100,23 +100,23 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(int(state().Selected), 0);
     QVERIFY(ShowsTile(form(), 0, 4));
     MoveTo(form(), test::CellCentre(48));
-    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
+    QTest::mousePress(Parts(form()).ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
     // The press shows the coming selection before the release makes it.
     QCOMPARE(int(state().Selected), 0);
     QVERIFY(ShowsTile(form(), 48, 4));
     QVERIFY(ShowsTile(form(), 0, 2));
-    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
+    QTest::mouseRelease(Parts(form()).ClientArea(), Qt::LeftButton, {}, test::CellCentre(48));
     QCOMPARE(int(state().Selected), 48);
   }
 
   void ReleaseOnAnotherCellTakesThePressBack() {
     MoveTo(form(), test::CellCentre(0));
-    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(0));
+    QTest::mousePress(Parts(form()).ClientArea(), Qt::LeftButton, {}, test::CellCentre(0));
     QVERIFY(ShowsTile(form(), 0, 4));
     // A move with the button down sends no pointer position of its own.
-    QCursor::setPos(form().ClientArea()->mapToGlobal(test::CellCentre(1)));
-    QTest::mouseMove(form().ClientArea(), test::CellCentre(1));
-    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, test::CellCentre(1));
+    QCursor::setPos(Parts(form()).ClientArea()->mapToGlobal(test::CellCentre(1)));
+    QTest::mouseMove(Parts(form()).ClientArea(), test::CellCentre(1));
+    QTest::mouseRelease(Parts(form()).ClientArea(), Qt::LeftButton, {}, test::CellCentre(1));
     QCOMPARE(int(state().Selected), -1);
     QVERIFY(ShowsTile(form(), 0, 2));
     QCOMPARE(int(state().HoverAction), int(haClone));
@@ -139,7 +139,7 @@ class PointerInputTest : public QObject, WindowFixture {
     ClickCell(form(), clickCell, Qt::MouseButton(button));
     QCOMPARE(int(state().Selected), selectedAfter);
     QVERIFY(ShowsTile(form(), 0, selectedAfter == 0 ? 4 : 2));
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
   }
 
   void RightClickWithoutSelectionDoesNothing() {
@@ -169,8 +169,8 @@ class PointerInputTest : public QObject, WindowFixture {
     QCOMPARE(int(state().AnimStep), animStep);
     QCOMPARE(int(state().ComputerDue), 1);
     QCOMPARE(int(state().HoverAction), int(haNone));
-    QVERIFY(form().Timer().isActive());
-    QCOMPARE(form().Timer().interval(), 500);
+    QVERIFY(Parts(form()).Timer().isActive());
+    QCOMPARE(Parts(form()).Timer().interval(), 500);
     QVERIFY(CursorIs(form(), crHourGlass));
     QVERIFY(ShowsTile(form(), 1, 2));
     QVERIFY(ShowsTile(form(), 2, 1));
@@ -229,12 +229,12 @@ class PointerInputTest : public QObject, WindowFixture {
     QVERIFY(state().HoverAction != haNone);
     const BoardCells before = state().Board;
     const QPoint at = clicked >= 0 ? test::CellCentre(clicked) : QPoint(401, 100);
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, at);
     QVERIFY(state().Board == before);
     QCOMPARE(int(state().Selected), selected);
     QCOMPARE(int(state().Turn), int(kRed));
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
   }
 
   void WhileTheComputerIsToMoveInputIsDead() {
@@ -265,7 +265,7 @@ class PointerInputTest : public QObject, WindowFixture {
     ClickCell(form(), 5);  // during the animation: nothing
     QCOMPARE(state().Board[5], kEmpty);
     QVERIFY(CursorIs(form(), crHourGlass));
-    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
+    while (state().AnimStep != kAnimIdle) Parts(form()).Turns().TimerTick();
     MoveTo(form(), test::CellCentre(6));
     QVERIFY(CursorIs(form(), crPoint));
     ClickCell(form(), 5);
@@ -294,15 +294,15 @@ class PointerInputTest : public QObject, WindowFixture {
       QVERIFY(CursorIs(form(), crHourGlass));
     }
     MoveTo(form(), at);
-    form().Turns().NewGame();
+    Parts(form()).Turns().NewGame();
     QCOMPARE(int(state().HoverAction), int(haNone));
     QVERIFY(CursorIs(form(), cursor));
     const BoardCells initial = state().Board;
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, at);
     QVERIFY(state().Board == initial);
     QCOMPARE(int(state().Selected), -1);
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
   }
 };
 

@@ -84,12 +84,12 @@ class ReaderViewTest : public QObject, WindowFixture {
     // The toggle is the item's own command.
     QAccessibleInterface* quick = Item("MQuickPlay");
     quick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(form().QuickPlay());
+    QVERIFY(Parts(form()).QuickPlay());
     QVERIFY(quick->state().checked);
   }
 
   void TheNameFieldIsLabelled() {
-    TRecordBox box(form().Store(), TRecordInfo{20, 5, 1}, &form());
+    TRecordBox box(Parts(form()).Store(), TRecordInfo{20, 5, 1}, &form());
     auto* field = box.findChild<QLineEdit*>("EditName");
     const auto labels = Of(field)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
@@ -97,8 +97,8 @@ class ReaderViewTest : public QObject, WindowFixture {
   }
 
   void TheChampionsTableHasItsHeaders() {
-    QVERIFY(StoreRecords(form().Store(), {Rec("Ann", 30, 10, 3), Rec("Bob", 25, 20, 2)}));
-    TFChampions dialog(form().Store(), &form());
+    QVERIFY(StoreRecords(Parts(form()).Store(), {Rec("Ann", 30, 10, 3), Rec("Bob", 25, 20, 2)}));
+    TFChampions dialog(Parts(form()).Store(), &form());
     QAccessibleInterface* grid = Of(dialog.findChild<QTableWidget*>("StringGrid"));
     QCOMPARE(grid->text(QAccessible::Name), QString("Champions"));
     QAccessibleTableInterface* table = grid->tableInterface();

@@ -29,7 +29,7 @@ class ScaledPlacesTest : public QObject, WindowFixture {
   void cleanup() { CloseAll(); }
 
   void BoardAndCellsInScreenPixels() {
-    BoardView* board = form().BoardWidget();
+    BoardView* board = Parts(form()).BoardWidget();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
     const QRect logical(board->mapToGlobal(QPoint(0, 0)), board->size());
     QCOMPARE(table->rect(), Scaled(logical));

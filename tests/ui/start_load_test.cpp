@@ -36,15 +36,15 @@ class StartLoadTest : public QObject, WindowFixture {
     QCOMPARE(ThreadCount(), before);
     ClickCell(form(), 1);
     TickToTheEnd();
-    QVERIFY(form().Searching());
+    QVERIFY(Parts(form()).Searching());
     QCOMPARE(ThreadCount(), before + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     TickToTheEnd();
     // The same worker answers the next move.
     QCOMPARE(state().Turn, kRed);
     ClickCell(form(), 47);
     TickToTheEnd();
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 10000);
     QCOMPARE(ThreadCount(), before + 1);
   }
 
@@ -58,7 +58,7 @@ class StartLoadTest : public QObject, WindowFixture {
     ClickCell(form(), 5);
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Searching());
+    QVERIFY(!Parts(form()).Searching());
     QCOMPARE(ThreadCount(), before);
   }
 

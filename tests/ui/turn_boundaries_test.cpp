@@ -3,6 +3,7 @@
 // game a click waits for the pointer to move, and the cursor stays as it was until then.
 #include <QTest>
 
+#include "board_keys.h"
 #include "ui/animation.h"
 #include "ui_fixture.h"
 
@@ -13,14 +14,14 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   Q_OBJECT
 
   void Press(int cell) {
-    QTest::mousePress(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QTest::mousePress(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
   }
   void Release(int cell) {
-    QTest::mouseRelease(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QTest::mouseRelease(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
   }
   // A click without a pointer move between does what the cursor offers.
   void ExpectClickClonesInto(int cell) {
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
     QCOMPARE(state().Board[cell], kRed);
     QCOMPARE(state().Turn, kBlue);
   }
@@ -32,11 +33,11 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QCOMPARE(int(state().HoverAction), int(haNone));
     QVERIFY2(CursorIs(form(), cursor), qPrintable(QString("cursor over cell %1").arg(cell)));
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(cell));
     QCOMPARE(state().Board[cell], kEmpty);
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Timer().isActive());
-    QTest::mouseMove(form().ClientArea(), CellCentre(cell) + QPoint(3, 3));
+    QVERIFY(!Parts(form()).Timer().isActive());
+    QTest::mouseMove(Parts(form()).ClientArea(), CellCentre(cell) + QPoint(3, 3));
     QCOMPARE(int(state().HoverAction), int(haClone));
     QVERIFY(CursorIs(form(), crPlus));
     ExpectClickClonesInto(cell);
@@ -54,7 +55,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     SearchOutcome jump;
     jump.FromCell = 6;
     jump.ToCell = 4;
-    form().Turns().SearchDone(jump);
+    Parts(form()).Turns().SearchDone(jump);
     Press(6);  // ignored: the computer's move is on
     TickToTheEnd();
     QCOMPARE(state().Turn, kRed);
@@ -64,7 +65,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     Release(6);
     QVERIFY(state().Board == after);
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     // A click of Red's own places the clone.
     ExpectClickClonesInto(6);
   }
@@ -81,7 +82,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(state().HoverAction != haNone);
     Press(cell);
     Trigger("MNew");
-    QTest::mouseMove(form().ClientArea(), CellCentre(cell) + QPoint(3, 3));
+    QTest::mouseMove(Parts(form()).ClientArea(), CellCentre(cell) + QPoint(3, 3));
     Release(cell);
     BoardCells initial{};
     initial[0] = initial[48] = kRed;
@@ -89,7 +90,24 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QVERIFY(state().Board == initial);
     QCOMPARE(int(state().Selected), -1);
     QCOMPARE(state().Turn, kRed);
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
+  }
+
+  // A press held while Space places Red's move: once that move has been shown its release is no
+  // click of Blue's, though the cell under it now offers Blue a clone.
+  void PressHeldWhileSpacePlacesAMove() {
+    Trigger("M2Players");
+    MoveTo(form(), CellCentre(5));  // next to Blue's 6: nothing for Red
+    Press(5);
+    KeyClick(form(), 1);
+    QCOMPARE(state().Board[1], kRed);
+    TickToTheEnd();
+    QCOMPARE(state().Turn, kBlue);
+    QCOMPARE(int(state().HoverAction), int(haClone));
+    Release(5);
+    QCOMPARE(state().Board[5], kEmpty);
+    QCOMPARE(state().Turn, kBlue);
+    QVERIFY(!Parts(form()).Timer().isActive());
   }
 
   // Red's clone into 1 is being shown; a new game comes from the menu or the level items.
@@ -103,7 +121,7 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     QFETCH(QString, command);
     ClickCell(form(), 1);
     QVERIFY(CursorIs(form(), crHourGlass));
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
     Trigger(qPrintable(command));
     ExpectNewGameWaitsForThePointer(1, crHourGlass);
   }
@@ -150,12 +168,14 @@ class TurnBoundariesTest : public QObject, WindowFixture {
     ClickCell(form(), 1);
     TickToTheEnd();
     // No event is handled from here to the command, so SearchDone, a queued call, waits.
-    QVERIFY(form().Searching());
+    QVERIFY(Parts(form()).Searching());
     Trigger(qPrintable(command));
-    QVERIFY(form().Searching());
+    QVERIFY(Parts(form()).Searching());
     QVERIFY(CursorIs(form(), crHourGlass));
     QCOMPARE(int(state().HoverAction), int(haNone));
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Searching(), 5000);
+    // Blue's piece on 6 could clone into 5 on the old board: the new mode is not the old game's.
+    QCOMPARE(int(Parts(form()).Turns().ClickActionAt(5)), int(haNone));
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Searching(), 5000);
     ExpectNewGameWaitsForThePointer(1, crHourGlass);
   }
 
@@ -163,8 +183,9 @@ class TurnBoundariesTest : public QObject, WindowFixture {
   void AfterADialogTheCursorFitsTheCellUnderThePointer() {
     MoveTo(form(), CellCentre(1));
     QVERIFY(CursorIs(form(), crPlus));
-    prompter_->answers.push_back(
-        [this](QDialog&) { QCursor::setPos(form().ClientArea()->mapToGlobal(CellCentre(0))); });
+    prompter_->answers.push_back([this](QDialog&) {
+      QCursor::setPos(Parts(form()).ClientArea()->mapToGlobal(CellCentre(0)));
+    });
     Trigger("MAbout");
     QCOMPARE(prompter_->events, QStringList{"exec AboutBox"});
     QCOMPARE(int(state().HoverAction), int(haSelect));

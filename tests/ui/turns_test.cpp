@@ -60,21 +60,21 @@ class TurnsTest : public QObject, WindowFixture {
     QCOMPARE(int(state().AnimStep), int(kAnimMovePlaced));
     const std::uint8_t shownPiece = mover == kRed ? 2 : 1;
     for (int frame = 0; frame < 5; ++frame) {
-      form().Turns().TimerTick();
+      Parts(form()).Turns().TimerTick();
       QCOMPARE(int(state().AnimStep), kAnimFirstFrame + frame);
-      QCOMPARE(form().Timer().interval(), 100);
-      QVERIFY(form().Timer().isActive());
+      QCOMPARE(Parts(form()).Timer().interval(), 100);
+      QVERIFY(Parts(form()).Timer().isActive());
       ExpectTiles({16, 17, 18, 23, 25, 30, 31, 32}, firstFrame + frame, "frame");
       ExpectTiles({24}, shownPiece, "mover");
       ExpectTiles({10}, 0, "source");
       for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), other);  // not yet turned
     }
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     for (int cell : kAround24) QCOMPARE(int(state().Board[cell]), mover);
     ExpectTiles({16, 17, 18, 23, 24, 25, 30, 31, 32}, shownPiece, "finished");
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
-    QVERIFY(!form().Timer().isActive());
-    QCOMPARE(form().Timer().interval(), 500);
+    QVERIFY(!Parts(form()).Timer().isActive());
+    QCOMPARE(Parts(form()).Timer().interval(), 500);
     QCOMPARE(int(state().Turn), other);
     const QString moverCount = "10";  // 44, 24 and the eight turned
     QCOMPARE(Score(mover == kRed ? "LRedRat" : "LBlueRat"), moverCount);
@@ -89,12 +89,12 @@ class TurnsTest : public QObject, WindowFixture {
     SetBoard({0}, {2, 42});
     QElapsedTimer clock;
     QList<qint64> ticks;
-    connect(&form().Timer(), &QTimer::timeout, this, [&] { ticks << clock.elapsed(); });
+    connect(&Parts(form()).Timer(), &QTimer::timeout, this, [&] { ticks << clock.elapsed(); });
     MoveTo(form(), CellCentre(1));
     clock.start();
-    QTest::mouseClick(form().ClientArea(), Qt::LeftButton, {}, CellCentre(1));
-    QVERIFY(form().Timer().isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!form().Timer().isActive(), 5000);
+    QTest::mouseClick(Parts(form()).ClientArea(), Qt::LeftButton, {}, CellCentre(1));
+    QVERIFY(Parts(form()).Timer().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!Parts(form()).Timer().isActive(), 5000);
     QCOMPARE(state().Board[2], kRed);
     const QList<qint64> due{500, 600, 700, 800, 900, 1000};
     QCOMPARE(ticks.size(), due.size());
@@ -108,9 +108,9 @@ class TurnsTest : public QObject, WindowFixture {
     Trigger("M2Players");
     ClickCell(form(), 1);
     const BoardCells placed = state().Board;
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     QVERIFY(state().Board == placed);
     QCOMPARE(Score("LRedRat"), QString("3"));
     QCOMPARE(state().Turn, kBlue);
@@ -125,7 +125,7 @@ class TurnsTest : public QObject, WindowFixture {
     SetBoard({0, 48}, {2, 8, 6, 42});
     ClickCell(form(), 1);
     QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QCOMPARE(state().Board[2], kRed);
     QCOMPARE(state().Board[8], kRed);
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
@@ -147,14 +147,14 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(int, to);
     QFETCH(int, ticksToFirstFrame);
     SetBoard({0, 48, 11, 12}, {6, 42}, kBlue);  // Red has moved and its animation has ended
-    form().Turns().SearchDone(
+    Parts(form()).Turns().SearchDone(
         {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
     const BoardCells before = state().Board;
-    QVERIFY(form().Timer().isActive());
+    QVERIFY(Parts(form()).Timer().isActive());
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     int ticks = 0;
     auto tick = [&] {
-      form().Turns().TimerTick();
+      Parts(form()).Turns().TimerTick();
       ++ticks;
     };
     tick();  // a pause
@@ -178,15 +178,15 @@ class TurnsTest : public QObject, WindowFixture {
     QCOMPARE(ticks, ticksToFirstFrame);
     ExpectTiles({11, 12}, 10, "first frame");
     ExpectTiles({to}, 3, "during the frames");
-    for (int i = 0; i < 4; ++i) form().Turns().TimerTick();
+    for (int i = 0; i < 4; ++i) Parts(form()).Turns().TimerTick();
     ExpectTiles({11, 12}, 14, "last frame");
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QCOMPARE(state().Board[11], kBlue);
     QCOMPARE(state().Board[12], kBlue);
     QCOMPARE(state().Turn, kRed);
     QCOMPARE(int(state().Selected), -1);
     ExpectTiles({to, 11, 12}, 1, "finished");
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Timer().isActive());
     MoveTo(form(), CellCentre(0));
     QVERIFY(CursorIs(form(), crPoint));  // Red's turn again
   }
@@ -202,7 +202,7 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(int, to);
     Trigger("MQuickPlay");
     SetBoard({0, 48, 11}, {6, 42}, kBlue);
-    form().Turns().SearchDone(
+    Parts(form()).Turns().SearchDone(
         {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to), 0, 0, false});
     QCOMPARE(int(state().AnimStep), int(kAnimCapturesDue));
     QCOMPARE(state().Board[to], kBlue);
@@ -210,7 +210,7 @@ class TurnsTest : public QObject, WindowFixture {
     QCOMPARE(int(state().FromCell), from);
     ExpectTiles({to}, 3, "put down");
     QCOMPARE(state().Board[11], kRed);  // captured only at the tick
-    form().Turns().TimerTick();
+    Parts(form()).Turns().TimerTick();
     QCOMPARE(state().Board[11], kBlue);
     QCOMPARE(state().Turn, kRed);
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
@@ -228,10 +228,10 @@ class TurnsTest : public QObject, WindowFixture {
           state().Board[14] == kRed && Score("LBlueRat") == "2" && Score("LRedRat") == "46";
     };
     ClickCell(form(), 14);
-    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
+    while (state().AnimStep != kAnimIdle) Parts(form()).Turns().TimerTick();
     // An empty table would take any result against the computer; two players never enter it.
     QCOMPARE(prompter_->events, QStringList{"message Game over!"});
-    QCOMPARE(form().Store().DataSize("Data"), -1);
+    QCOMPARE(Parts(form()).Store().DataSize("Data"), -1);
     QVERIFY(boardKeptBehindTheMessage);
     QCOMPARE(Score("LRedRat"), QString("2"));
     QCOMPARE(state().Turn, kRed);
@@ -246,7 +246,7 @@ class TurnsTest : public QObject, WindowFixture {
     board[14] = board[30] = board[40] = kEmpty;
     StartFrom(board);
     ClickCell(form(), 14);
-    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
+    while (state().AnimStep != kAnimIdle) Parts(form()).Turns().TimerTick();
     QCOMPARE(prompter_->events, QStringList{"message Game over!"});
   }
 
@@ -264,7 +264,7 @@ class TurnsTest : public QObject, WindowFixture {
     if (fullTable) {
       std::vector<ChampionRecord> ten;
       for (int i = 0; i < 10; ++i) ten.push_back(Rec("Ace", 49, 0, 7));
-      QVERIFY(StoreRecords(form().Store(), ten));
+      QVERIFY(StoreRecords(Parts(form()).Store(), ten));
     }
     BoardCells board = MakeBoard({}, {7}, kRed);
     board[14] = board[30] = kEmpty;
@@ -274,7 +274,7 @@ class TurnsTest : public QObject, WindowFixture {
       finalPositionShown = state().Turn == kBlue && state().Board[14] == kRed &&
                            state().Board[7] == kRed && ShowsTile(form(), 7, 2) &&
                            ShowsTile(form(), 14, 2) && Score("LRedRat") == "48" &&
-                           Score("LBlueRat") == "0" && !form().Searching();
+                           Score("LBlueRat") == "0" && !Parts(form()).Searching();
     };
     prompter_->onMessage = atTheEnd;
     prompter_->answers.push_back([&](QDialog& box) {
@@ -282,12 +282,12 @@ class TurnsTest : public QObject, WindowFixture {
       Press(box, "CanselBtn");
     });
     ClickCell(form(), 14);
-    while (state().AnimStep != kAnimIdle) form().Turns().TimerTick();
+    while (state().AnimStep != kAnimIdle) Parts(form()).Turns().TimerTick();
     QCOMPARE(prompter_->events, QStringList{event});
     QVERIFY(finalPositionShown);
     QCOMPARE(int(state().ComputerDue), 0);
-    QVERIFY(!form().Searching());
-    QVERIFY(!form().Timer().isActive());
+    QVERIFY(!Parts(form()).Searching());
+    QVERIFY(!Parts(form()).Timer().isActive());
     QCOMPARE(state().Turn, kRed);  // the new game
     QCOMPARE(state().Board[7], kEmpty);
   }
@@ -295,12 +295,12 @@ class TurnsTest : public QObject, WindowFixture {
   // What the sequence tells of a game against the computer, each step once: Red's clone, the
   // computer's answer, and a last move of Red's that leaves Blue stuck.
   void EachStepIsToldOnce() {
-    TurnSequence& turns = form().Turns();
+    TurnSequence& turns = Parts(form()).Turns();
     QSignalSpy placed(&turns, &TurnSequence::MovePlaced);
     QSignalSpy switched(&turns, &TurnSequence::TurnSwitched);
     QSignalSpy shown(&turns, &TurnSequence::MoveShown);
     QSignalSpy selected(&turns, &TurnSequence::SelectionChanged);
-    QSignalSpy over(&turns, &TurnSequence::GameOver);
+    QSignalSpy over(&turns, &TurnSequence::GameEnded);
     QSignalSpy fresh(&turns, &TurnSequence::NewGameSetUp);
     const auto firsts = [](const QSignalSpy& spy) {
       QList<QVariant> values;
@@ -313,7 +313,7 @@ class TurnsTest : public QObject, WindowFixture {
     QCOMPARE(firsts(switched), QList<QVariant>{int(kBlue)});
     TickToTheEnd();
     QCOMPARE(firsts(shown), QList<QVariant>{true});
-    QTRY_VERIFY_WITH_TIMEOUT(form().Timer().isActive(), 5000);  // the computer's answer
+    QTRY_VERIFY_WITH_TIMEOUT(Parts(form()).Timer().isActive(), 5000);  // the computer's answer
     TickToTheEnd();
     QCOMPARE(firsts(switched), QList<QVariant>({int(kBlue), int(kRed)}));
     QCOMPARE(firsts(shown), QList<QVariant>({true, false}));
@@ -330,6 +330,10 @@ class TurnsTest : public QObject, WindowFixture {
     ClickCell(form(), 1);  // turns Blue's last piece
     TickToTheEnd();
     QCOMPARE(over.size(), 1);
+    const auto ended = over.first().first().value<FinishedGame>();  // the final position
+    QVERIFY(ended.board == MakeBoard({0, 1, 8}, {}));
+    QCOMPARE(ended.level, 0);
+    QVERIFY(ended.mode == PlayMode::AgainstComputer);
     QCOMPARE(fresh.size(), 1);
     QCOMPARE(placed.size(), 2);
     QCOMPARE(firsts(shown), QList<QVariant>({true, false, true}));
@@ -346,11 +350,11 @@ class TurnsTest : public QObject, WindowFixture {
     QFETCH(QString, command);
     SetBoard({0, 48}, {2, 6, 42});
     ClickCell(form(), 1);
-    form().Turns().TimerTick();  // first frame over 2
+    Parts(form()).Turns().TimerTick();  // first frame over 2
     QCOMPARE(int(state().AnimStep), int(kAnimFirstFrame));
     Trigger(qPrintable(command));
-    QVERIFY(!form().Timer().isActive());
-    QCOMPARE(form().Timer().interval(), 500);
+    QVERIFY(!Parts(form()).Timer().isActive());
+    QCOMPARE(Parts(form()).Timer().interval(), 500);
     QCOMPARE(int(state().AnimStep), int(kAnimIdle));
     QCOMPARE(int(state().ComputerDue), 0);
     QCOMPARE(state().Turn, kRed);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/boards.h"
+#include "common/form_parts.h"
 #include "common/recording_prompter.h"
 #include "common/temporary_store.h"
 #include "game/board.h"
@@ -31,7 +32,11 @@ inline QRect CellRect(int cell) {
 
 // What a repaint of the window shows in the cell.
 inline QImage Shown(TFormMain& form, int cell) {
-  return form.ClientArea()->grab(CellRect(cell)).toImage().convertToFormat(QImage::Format_RGB32);
+  return Parts(form)
+      .ClientArea()
+      ->grab(CellRect(cell))
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 inline bool ShowsTile(TFormMain& form, int cell, int tile) {
@@ -48,7 +53,7 @@ inline int TileShown(TFormMain& form, int cell) {
 
 // The cursor the client area shows is the entry `index` of our cursor table.
 inline bool CursorIs(TFormMain& form, int index) {
-  const QCursor shown = form.ClientArea()->cursor();
+  const QCursor shown = Parts(form).ClientArea()->cursor();
   const QCursor expected = CursorAt(index);
   if (shown.shape() != expected.shape()) return false;
   if (shown.shape() != Qt::BitmapCursor) return true;
@@ -66,28 +71,28 @@ inline QPoint CellCentre(int cell) {
   form.show();
   form.activateWindow();
   if (!QTest::qWaitForWindowExposed(&form)) return false;
-  QTest::mouseMove(form.ClientArea(), QPoint(60, 200));
+  QTest::mouseMove(Parts(form).ClientArea(), QPoint(60, 200));
   return true;
 }
 
 // The window system reports only real motion, so the pointer leaves for the panel first.
 inline void MoveTo(TFormMain& form, QPoint at) {
-  QTest::mouseMove(form.ClientArea(), QPoint(60, 200));
-  QTest::mouseMove(form.ClientArea(), at);
+  QTest::mouseMove(Parts(form).ClientArea(), QPoint(60, 200));
+  QTest::mouseMove(Parts(form).ClientArea(), at);
 }
 
 inline void ClickAt(TFormMain& form, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
   MoveTo(form, at);
-  QTest::mouseClick(form.ClientArea(), button, {}, at);
+  QTest::mouseClick(Parts(form).ClientArea(), button, {}, at);
 }
 
 // A double click as the window system delivers it: press, release, double click, release.
 inline void DoubleClickCell(TFormMain& form, int cell) {
   const QPoint at = CellCentre(cell);
   MoveTo(form, at);
-  QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(form.ClientArea(), Qt::LeftButton, {}, at);
-  QTest::mouseRelease(form.ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseClick(Parts(form).ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(Parts(form).ClientArea(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(Parts(form).ClientArea(), Qt::LeftButton, {}, at);
 }
 
 inline void ClickCell(TFormMain& form, int cell, Qt::MouseButton button = Qt::LeftButton) {
@@ -123,18 +128,19 @@ class WindowFixture {
   }
 
   TFormMain& form() { return *form_; }
-  const GameState& state() { return form_->State(); }
+  const GameState& state() { return Parts(*form_).State(); }
   QAction* Action(const QString& name) { return form_->findChild<QAction*>(name); }
   void Trigger(const char* name) { Action(name)->trigger(); }
   QString Score(const char* name) { return form_->findChild<QLabel*>(name)->text(); }
   // A game from `board` with `side` to move, drawn and counted.
   void StartFrom(const BoardCells& board, int side = kRed) {
-    form_->Turns().SetUpPosition(board, side);
+    Parts(*form_).Turns().SetUpPosition(board, side);
   }
 
   // Shows the move handed to the timer up to its end, tick by tick.
   void TickToTheEnd() {
-    for (int i = 0; i < 20 && form().Timer().isActive(); ++i) form().Turns().TimerTick();
+    for (int i = 0; i < 20 && Parts(form()).Timer().isActive(); ++i)
+      Parts(form()).Turns().TimerTick();
   }
 
   std::unique_ptr<TemporaryStore> store_;
