@@ -28,6 +28,8 @@ class GameHistory {
   void Record(const Move& move, int mover, const BoardCells& board, int turn);
 
   const HistoryEntry& Current() const { return entries_[current_]; }
+  // 0 is the game's first position; Size() - 1 the last, which may lie past the current one.
+  const HistoryEntry& At(int index) const { return entries_[index]; }
   // The move that led to the current position, if any.
   std::optional<Move> LastMove() const { return Current().move; }
   int Size() const { return static_cast<int>(entries_.size()); }

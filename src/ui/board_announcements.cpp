@@ -75,6 +75,15 @@ void BoardAnnouncements::AnnounceNewGame() {
   news_.Say(text);
 }
 
+void BoardAnnouncements::AnnounceRestored(const QString& spoken,
+                                          const std::optional<MoveSummary>& older,
+                                          const std::optional<MoveSummary>& newer) {
+  olderMove_ = older;
+  newerMove_ = newer;
+  Announce(BoardTexts::AfterMove(newer, state_.Turn));
+  news_.Say(spoken);
+}
+
 void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   const PieceCounts counts = CountPieces(state_.Board);
   std::optional<std::uint8_t> turn;

@@ -26,6 +26,10 @@ class BoardAnnouncements : public QObject {
   // answer is due the news is the move alone.
   void AnnounceMove(bool answerDue);
   void AnnounceNewGame();
+  // A turn taken back or put back: the board as it now stands, each side's last move up to it,
+  // and `spoken` for a reader.
+  void AnnounceRestored(const QString& spoken, const std::optional<MoveSummary>& older,
+                        const std::optional<MoveSummary>& newer);
   // The player selected `cell` or dropped the selection. Made with the pointer, or with Escape,
   // it is news: a reader, whose focus is on the keyboard cursor's cell, hears nothing of it
   // otherwise. Made on that cell (`onKeyCell`), the cell's own change of state is heard.

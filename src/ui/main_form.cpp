@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "aid_texts.h"
 #include "board_announcements.h"
 #include "board_drawing.h"
 #include "board_marks.h"
 #include "board_view.h"
+#include "champions/end_texts.h"
 #include "champions/store_problem.h"
 #include "game_icon.h"
 #include "key_input.h"
@@ -181,14 +183,21 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
   connect(turns, &TurnSequence::MovePlaced, this, [pointer] { pointer->ShowBusy(); });
   // After the drawing: the marks go over the tiles as they now stand.
-  for (auto changed : {&TurnSequence::BoardChanged, &TurnSequence::NewGameSetUp,
-                       &TurnSequence::MovePlaced, &TurnSequence::HoverOutdated})
+  for (auto changed :
+       {&TurnSequence::BoardChanged, &TurnSequence::NewGameSetUp, &TurnSequence::MovePlaced,
+        &TurnSequence::HoverOutdated, &TurnSequence::HistoryChanged})
     connect(turns, changed, this, &TFormMain::ShowMarks);
   connect(turns, &TurnSequence::SelectionChanged, this, &TFormMain::ShowMarks);
   connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowMarks);
-  for (auto changed : {&TurnSequence::NewGameSetUp, &TurnSequence::MovePlaced,
-                       &TurnSequence::HoverOutdated, &TurnSequence::BoardChanged})
-    connect(turns, changed, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::HintFound, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::NewGameSetUp, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowAidItems);
+  connect(turns, &TurnSequence::HistoryChanged, this, &TFormMain::ShowAidItems);
+  connect(turns, &TurnSequence::TurnRestored, this, &TFormMain::AnnounceRestored);
+  connect(turns, &TurnSequence::HintFound, this, &TFormMain::AnnounceHint);
   // Last: the news of the final move has gone out before a dialog opens.
   connect(turns, &TurnSequence::GameEnded, this, &TFormMain::EndGame);
 }
@@ -261,18 +270,51 @@ void TFormMain::SaveAids() {
                  qPrintable(StoreProblemText(store_)));
 }
 
+// The hint is marked whatever the aids: the player asked for it.
 void TFormMain::ShowMarks() {
   BoardMarks marks;
   const GameState& state = turns_->State();
   if (aids_.legalMoves)
     marks.legal = LegalMarks(state, [this](int cell) { return turns_->ClickActionAt(cell); });
+  if (aids_.lastMove) marks.last = turns_->LastMove();
+  marks.hint = turns_->ShownHint();
   ui_->Board->SetMarks(marks);
 }
 
 void TFormMain::ShowTurnPanel() {
   if (!aids_.showTurn) return;
   const GameState& state = turns_->State();
-  turnPanel_->ShowTurn(state.Turn, turns_->Searching());
+  if (turns_->Phase() == TurnPhase::GameOver) {
+    const PieceCounts counts = CountPieces(state.Board);
+    turnPanel_->ShowResult(EndTexts::Result(counts.red, counts.blue) + '\n' + AidTexts::NextGame());
+    return;
+  }
+  turnPanel_->ShowTurn(state.Turn, turns_->Phase() == TurnPhase::ComputerToMove);
+}
+
+void TFormMain::ShowAidItems() {
+  const TurnPhase phase = turns_->Phase();
+  ui_->MUndo->setEnabled(turns_->CanUndo());
+  ui_->MRedo->setEnabled(turns_->CanRedo());
+  ui_->MHint->setEnabled(phase != TurnPhase::GameOver);
+}
+
+void TFormMain::AnnounceRestored(bool undone) {
+  const GameHistory& history = turns_->History();
+  const int at = history.CurrentIndex();
+  const auto moveTo = [&history](int index) -> std::optional<MoveSummary> {
+    if (index < 1) return std::nullopt;
+    return SummarizeMove(history.At(index - 1).board, history.At(index).board);
+  };
+  const GameState& state = turns_->State();
+  const PieceCounts counts = CountPieces(state.Board);
+  announcements_->AnnounceRestored(undone ? AidTexts::Undone(state.Turn, counts.red, counts.blue)
+                                          : AidTexts::Redone(state.Turn, counts.red, counts.blue),
+                                   moveTo(at - 1), moveTo(at));
+}
+
+void TFormMain::AnnounceHint(const Move& move) {
+  news_->Say(AidTexts::Hint(move));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "aid_choices.h"
 #include "champions/settings_store.h"
+#include "game/moves.h"
 #include "turn_phase.h"
 
 namespace Ui {
@@ -78,6 +79,14 @@ class TFormMain : public QMainWindow {
   void ShowMarks();
   // Whose turn it is beside the scores, while that aid is chosen.
   void ShowTurnPanel();
+  // Undo, Redo and Hint offered where they can act.
+  void ShowAidItems();
+  void SayAidAnswer(AidAnswer answer, const QString& nothing);
+  // With "Ask before a new game": true once the player agreed to give up the game under way.
+  bool MayGiveUpGame();
+  // What a reader is told after a turn taken back or put back, or a hint found.
+  void AnnounceRestored(bool undone);
+  void AnnounceHint(const Move& move);
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;

@@ -35,6 +35,7 @@ std::optional<HoverActionCode> TurnSequence::PointAt(int cell) {
 }
 
 void TurnSequence::Press(int cell) {
+  if (phase_ == TurnPhase::GameOver) pressCell_ = cell;
   if (!InputLive()) return;
   pressCell_ = cell;
   // A press that no move event announced (the pointer came back from a menu, say) finds an
@@ -52,6 +53,11 @@ void TurnSequence::ShowPress(int cell) {
 }
 
 void TurnSequence::Release(int cell) {
+  // A finished game kept on the board: a click on it starts the next one.
+  if (phase_ == TurnPhase::GameOver) {
+    if (cell != kNoCell && std::exchange(pressCell_, kNoCell) == cell) NewGame();
+    return;
+  }
   if (!InputLive()) return;
   // Only a press of this live turn counts: one made during a move or before a new game was
   // ignored or belongs to another game.
@@ -78,6 +84,10 @@ void TurnSequence::Deselect(InputFrom from) {
 }
 
 bool TurnSequence::Activate(int cell) {
+  if (phase_ == TurnPhase::GameOver) {
+    NewGame();
+    return true;
+  }
   if (!InputLive()) {
     emit KeyRefused(ComputerToMove());
     return false;
@@ -114,6 +124,9 @@ void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
 }
 
 void TurnSequence::PlaceMove(int from, int to) {
+  // A hint counts for the position it was found on.
+  hint_.reset();
+  shownMove_ = Move{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
   state_.FromCell = static_cast<std::int8_t>(from);
   state_.ToCell = static_cast<std::int8_t>(to);
   if (from != kNoCell) {
