@@ -19,8 +19,7 @@ void TFormMain::EndGame(const FinishedGame& game) {
   const bool showResult = aids_.showTurn;
   if (game.mode == PlayMode::TwoPlayers) {
     CurrentPrompter().ShowMessage(this, EndTexts::Message(counts.red, counts.blue, showResult, {}));
-  } else if (const Unranked why{turns_->History().TookBack(), turns_->History().Hinted()};
-             why.Any()) {
+  } else if (const Unranked why{game.tookBack, game.hinted}; why.Any()) {
     CurrentPrompter().ShowMessage(this,
                                   EndTexts::Message(counts.red, counts.blue, showResult, why));
   } else {

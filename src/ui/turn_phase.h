@@ -36,11 +36,14 @@ enum class AidAnswer : std::uint8_t {
   GameOver,  // no hint once the game is over
 };
 
-// What the end of a game needs: its final position, its level and its mode.
+// What the end of a game needs: its final position, its level, its mode, and whether a turn was
+// taken back or a hint shown in it, which keeps it from the champions table.
 struct FinishedGame {
   BoardCells board{};
   int level = 0;
   PlayMode mode = PlayMode::AgainstComputer;
+  bool tookBack = false;
+  bool hinted = false;
 };
 
 }  // namespace morvane

@@ -157,7 +157,8 @@ void TurnSequence::FinishMove() {
 bool TurnSequence::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return false;
   EnterPhase(TurnPhase::GameOver);
-  emit GameEnded(FinishedGame{state_.Board, state_.Level, mode_});
+  emit GameEnded(
+      FinishedGame{state_.Board, state_.Level, mode_, history_.TookBack(), history_.Hinted()});
   return true;
 }
 
