@@ -32,7 +32,6 @@ void TFormMain::EndGame(const FinishedGame& game) {
     return;
   }
   turnPanel_->ShowResult(EndTexts::Result(counts.red, counts.blue) + '\n' + AidTexts::NextGame());
-  ShowAidItems();
   pointer_->RefreshHover();
 }
 

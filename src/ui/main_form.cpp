@@ -194,8 +194,6 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowTurnPanel);
   connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowTurnPanel);
   connect(turns, &TurnSequence::NewGameSetUp, this, &TFormMain::ShowTurnPanel);
-  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowAidItems);
-  connect(turns, &TurnSequence::HistoryChanged, this, &TFormMain::ShowAidItems);
   connect(turns, &TurnSequence::TurnRestored, this, &TFormMain::AnnounceRestored);
   connect(turns, &TurnSequence::HintFound, this, &TFormMain::AnnounceHint);
   // Last: the news of the final move has gone out before a dialog opens.
@@ -290,13 +288,6 @@ void TFormMain::ShowTurnPanel() {
     return;
   }
   turnPanel_->ShowTurn(state.Turn, turns_->Phase() == TurnPhase::ComputerToMove);
-}
-
-void TFormMain::ShowAidItems() {
-  const TurnPhase phase = turns_->Phase();
-  ui_->MUndo->setEnabled(turns_->CanUndo());
-  ui_->MRedo->setEnabled(turns_->CanRedo());
-  ui_->MHint->setEnabled(phase != TurnPhase::GameOver);
 }
 
 void TFormMain::AnnounceRestored(bool undone) {

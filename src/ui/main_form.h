@@ -79,8 +79,8 @@ class TFormMain : public QMainWindow {
   void ShowMarks();
   // Whose turn it is beside the scores, while that aid is chosen.
   void ShowTurnPanel();
-  // Undo, Redo and Hint offered where they can act.
-  void ShowAidItems();
+  // Undo, Redo and Hint stay enabled, so that their short-cuts always answer: what they could
+  // not do is said.
   void SayAidAnswer(AidAnswer answer, const QString& nothing);
   // With "Ask before a new game": true once the player agreed to give up the game under way.
   bool MayGiveUpGame();

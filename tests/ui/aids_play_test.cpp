@@ -96,7 +96,7 @@ class AidsPlayTest : public QObject, WindowFixture {
     const int last = history.CurrentIndex();
     QSignalSpy restored(&turns(), &TurnSequence::TurnRestored);
     int undone = 0;
-    while (Action("MUndo")->isEnabled()) {
+    while (turns().CanUndo()) {
       const int before = history.CurrentIndex();
       Trigger("MUndo");
       // Two plies back, or one from a final position where Blue is stuck.
@@ -111,10 +111,11 @@ class AidsPlayTest : public QObject, WindowFixture {
     QCOMPARE(restored.count(), undone);
     QVERIFY(!prompter_->events.contains("beep"));
     // One more is refused aloud: nothing is left to take back.
-    turns().Undo();
+    Trigger("MUndo");
     QCOMPARE(history.CurrentIndex(), 0);
+    QCOMPARE(prompter_->events.count("beep"), 1);
 
-    while (Action("MRedo")->isEnabled()) Trigger("MRedo");
+    while (turns().CanRedo()) Trigger("MRedo");
     QCOMPARE(history.CurrentIndex(), last);
     QVERIFY(state().Board == history.At(last).board);
     const bool over = !SideCanMove(state().Board, state().Turn);
@@ -126,9 +127,9 @@ class AidsPlayTest : public QObject, WindowFixture {
     PlayRed({kNoCell, 1});
     PlayRed({kNoCell, 8});
     Trigger("MUndo");
-    QVERIFY(Action("MRedo")->isEnabled());
+    QVERIFY(turns().CanRedo());
     PlayRed({kNoCell, 7});
-    QVERIFY(!Action("MRedo")->isEnabled());
+    QVERIFY(!turns().CanRedo());
     QCOMPARE(turns().Redo(), AidAnswer::Nothing);
   }
 
