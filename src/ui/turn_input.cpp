@@ -73,7 +73,8 @@ void TurnSequence::Release(int cell) {
 
 void TurnSequence::Deselect(InputFrom from) {
   if (!InputLive()) {
-    if (from == InputFrom::Keys) emit KeyRefused(ComputerToMove());
+    // A finished game left on the board has nothing to wait for: Space starts the next one.
+    if (from == InputFrom::Keys && phase_ != TurnPhase::GameOver) emit KeyRefused(ComputerToMove());
     return;
   }
   if (state_.Selected == kNoCell) return;

@@ -287,6 +287,10 @@ class AidsPlayTest : public QObject, WindowFixture {
     // A click off the board and the right button change nothing.
     ClickAt(form(), QPoint(60, 200));
     ClickCell(form(), 20, Qt::RightButton);
+    // Escape has nothing to wait for: no word that the computer or a move is due.
+    QSignalSpy refused(&turns(), &TurnSequence::KeyRefused);
+    QTest::keyClick(Parts(form()).BoardWidget(), Qt::Key_Escape);
+    QCOMPARE(refused.count(), 0);
     QVERIFY(state().Board == final);
     if (start == "click") ClickCell(form(), 30);
     if (start == "space") QTest::keyClick(Parts(form()).BoardWidget(), Qt::Key_Space);
