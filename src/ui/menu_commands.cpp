@@ -8,6 +8,7 @@
 #include "main_form.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
+#include "turn_panel.h"
 #include "turn_sequence.h"
 #include "ui_main_form.h"
 
@@ -89,6 +90,7 @@ void TFormMain::SayAidAnswer(AidAnswer answer, const QString& nothing) {
       break;
   }
   news_->Say(why);
+  turnPanel_->ShowNotice(why);
   CurrentPrompter().Beep();
 }
 

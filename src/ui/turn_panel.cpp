@@ -14,6 +14,7 @@ constexpr int kMarkSize = 11;
 constexpr int kMarkGap = 2;
 constexpr int kLineGap = 8;
 constexpr int kLineHeight = 60;
+constexpr std::chrono::milliseconds kNoticeTime{3000};
 
 }  // namespace
 
@@ -53,6 +54,12 @@ TurnPanel::TurnPanel(QWidget& clientArea, QLabel& redScore, QLabel& blueScore, Q
     part->setCursor(Qt::ArrowCursor);
     part->hide();
   }
+  noticeTimer_.setSingleShot(true);
+  noticeTimer_.setInterval(kNoticeTime);
+  QObject::connect(&noticeTimer_, &QTimer::timeout, line_, [this] {
+    notice_.clear();
+    Update();
+  });
   redMark_->setAccessibleName(BoardTexts::AfterMove(std::nullopt, kRed));
   blueMark_->setAccessibleName(BoardTexts::AfterMove(std::nullopt, kBlue));
 }
@@ -92,13 +99,21 @@ void TurnPanel::ShowResult(const QString& result) {
   Update();
 }
 
+void TurnPanel::ShowNotice(const QString& notice) {
+  notice_ = notice;
+  noticeTimer_.start();
+  Update();
+}
+
 void TurnPanel::Update() {
   Place();
   redMark_->setVisible(shown_ && side_ == kRed);
   blueMark_->setVisible(shown_ && side_ == kBlue);
-  const QString text = !result_.isEmpty() ? result_ : searching_ ? Thinking() : QString();
+  QString text;
+  if (shown_) text = !result_.isEmpty() ? result_ : searching_ ? Thinking() : QString();
+  if (!notice_.isEmpty()) text = notice_;
   line_->setText(text);
-  line_->setVisible(shown_ && !text.isEmpty());
+  line_->setVisible(!text.isEmpty());
 }
 
 const QWidget& TurnPanel::Mark(std::uint8_t side) const {

@@ -1,10 +1,12 @@
 // "Show whose turn" in the score panel: a mark beside the score of the side to move, a line
 // under the scores while the computer searches, and the result once the game is over. Hidden, and
-// so no pixel of the classic panel changes, while the aid is off.
+// so no pixel of the classic panel changes, while the aid is off. The same line says for a while
+// why Undo, Redo or Hint could not act.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -39,6 +41,9 @@ class TurnPanel {
   void ShowTurn(std::optional<std::uint8_t> side, bool searching);
   // The game is over: no mark, and the result under the scores.
   void ShowResult(const QString& result);
+  // Why an aid asked for could not act: under the scores for a few seconds, whether or not the
+  // turn is shown.
+  void ShowNotice(const QString& notice);
 
   const QWidget& Mark(std::uint8_t side) const;
   QString Line() const;
@@ -59,6 +64,8 @@ class TurnPanel {
   std::optional<std::uint8_t> side_;
   bool searching_ = false;
   QString result_;
+  QString notice_;
+  QTimer noticeTimer_;
 };
 
 }  // namespace morvane

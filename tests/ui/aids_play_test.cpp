@@ -110,10 +110,11 @@ class AidsPlayTest : public QObject, WindowFixture {
     QVERIFY(state().Board == InitialBoard());
     QCOMPARE(restored.count(), undone);
     QVERIFY(!prompter_->events.contains("beep"));
-    // One more is refused aloud: nothing is left to take back.
+    // One more is refused aloud and in view: nothing is left to take back.
     Trigger("MUndo");
     QCOMPARE(history.CurrentIndex(), 0);
     QCOMPARE(prompter_->events.count("beep"), 1);
+    QCOMPARE(Parts(form()).Panel().Line(), AidTexts::NothingToUndo());
 
     while (turns().CanRedo()) Trigger("MRedo");
     QCOMPARE(history.CurrentIndex(), last);
