@@ -13,7 +13,7 @@ namespace {
 constexpr int kMarkSize = 11;
 constexpr int kMarkGap = 2;
 constexpr int kLineGap = 8;
-constexpr int kLineHeight = 60;
+constexpr int kLineHeight = 130;
 constexpr std::chrono::milliseconds kNoticeTime{3000};
 
 }  // namespace
