@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "aid_texts.h"
 #include "board_texts.h"
 #include "board_view.h"
 #include "game/rules.h"
@@ -82,6 +83,14 @@ void BoardAnnouncements::AnnounceRestored(const QString& spoken,
   newerMove_ = newer;
   Announce(BoardTexts::AfterMove(newer, state_.Turn));
   news_.Say(spoken);
+}
+
+void BoardAnnouncements::AnnounceHint(const Move& move) {
+  news_.Say(AidTexts::Hint(move));
+}
+
+void BoardAnnouncements::AnnounceRefusal(const QString& why) {
+  news_.Say(why);
 }
 
 void BoardAnnouncements::AnnounceState(std::optional<int> level) {

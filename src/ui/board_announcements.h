@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "game/move_summary.h"
+#include "game/moves.h"
 
 namespace morvane {
 
@@ -30,6 +31,10 @@ class BoardAnnouncements : public QObject {
   // and `spoken` for a reader.
   void AnnounceRestored(const QString& spoken, const std::optional<MoveSummary>& older,
                         const std::optional<MoveSummary>& newer);
+  // The hint found: "Hint: clone to b2."
+  void AnnounceHint(const Move& move);
+  // Why Undo, Redo or Hint could not act.
+  void AnnounceRefusal(const QString& why);
   // The player selected `cell` or dropped the selection. Made with the pointer, or with Escape,
   // it is news: a reader, whose focus is on the keyboard cursor's cell, hears nothing of it
   // otherwise. Made on that cell (`onKeyCell`), the cell's own change of state is heard.

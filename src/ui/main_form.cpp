@@ -195,7 +195,7 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowTurnPanel);
   connect(turns, &TurnSequence::NewGameSetUp, this, &TFormMain::ShowTurnPanel);
   connect(turns, &TurnSequence::TurnRestored, this, &TFormMain::AnnounceRestored);
-  connect(turns, &TurnSequence::HintFound, this, &TFormMain::AnnounceHint);
+  connect(turns, &TurnSequence::HintFound, announcements, &BoardAnnouncements::AnnounceHint);
   // Last: the news of the final move has gone out before a dialog opens.
   connect(turns, &TurnSequence::GameEnded, this, &TFormMain::EndGame);
 }
@@ -302,10 +302,6 @@ void TFormMain::AnnounceRestored(bool undone) {
   announcements_->AnnounceRestored(undone ? AidTexts::Undone(state.Turn, counts.red, counts.blue)
                                           : AidTexts::Redone(state.Turn, counts.red, counts.blue),
                                    moveTo(at - 1), moveTo(at));
-}
-
-void TFormMain::AnnounceHint(const Move& move) {
-  news_->Say(AidTexts::Hint(move));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

@@ -84,9 +84,8 @@ class TFormMain : public QMainWindow {
   void SayAidAnswer(AidAnswer answer, const QString& nothing);
   // With "Ask before a new game": true once the player agreed to give up the game under way.
   bool MayGiveUpGame();
-  // What a reader is told after a turn taken back or put back, or a hint found.
+  // What a reader is told after a turn taken back or put back.
   void AnnounceRestored(bool undone);
-  void AnnounceHint(const Move& move);
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;

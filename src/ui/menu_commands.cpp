@@ -2,12 +2,12 @@
 // pointer where it was, over a board that may have changed.
 #include "about_box.h"
 #include "aid_texts.h"
+#include "board_announcements.h"
 #include "board_texts.h"
 #include "champions/champions_dialog.h"
 #include "champions/prompter.h"
 #include "main_form.h"
 #include "pointer_input.h"
-#include "spoken_news.h"
 #include "turn_panel.h"
 #include "turn_sequence.h"
 #include "ui_main_form.h"
@@ -89,7 +89,7 @@ void TFormMain::SayAidAnswer(AidAnswer answer, const QString& nothing) {
       why = AidTexts::NoHintGameOver();
       break;
   }
-  news_->Say(why);
+  announcements_->AnnounceRefusal(why);
   turnPanel_->ShowNotice(why);
   CurrentPrompter().Beep();
 }
