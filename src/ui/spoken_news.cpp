@@ -13,9 +13,11 @@ namespace {
 constexpr int kReaderCatchUp = 1000;  // ms
 
 QAccessibleInterface* MakeNewsInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String(NewsItem::staticMetaObject.className()) && object &&
-      object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String(NewsItem::staticMetaObject.className()))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  if (className == QLatin1String(NewsBar::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
   return nullptr;
 }
 
@@ -34,8 +36,13 @@ void InstallNewsAccessibility() {
 SpokenNews::SpokenNews(QWidget* window) {
   InstallNewsAccessibility();
   QAccessible::installActivationObserver(this);
+  auto* bar = new NewsBar(window);
+  bar->setObjectName("NewsBar");
+  bar->setGeometry(0, 0, 0, 0);
+  bar->setFocusPolicy(Qt::NoFocus);
+  bar->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (int i = 0; i < kItems; ++i) {
-    QWidget* item = new NewsItem(window);
+    QWidget* item = new NewsItem(bar);
     item->setObjectName("News");
     item->setGeometry(0, 0, 0, 0);
     item->setFocusPolicy(Qt::NoFocus);

@@ -21,9 +21,19 @@ class NewsItem : public QWidget {
   using QWidget::QWidget;
 };
 
+// What holds the news items: a status bar to assistive technology, so that Orca speaks each
+// notification inside without first saying "notification".
+class NewsBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
 class SpokenNews : private QAccessible::ActivationObserver {
  public:
-  // The news items are children of `window`, of no size, seen by assistive technology alone.
+  // The news items are in a bar of `window`'s, all of no size, seen by assistive technology
+  // alone.
   explicit SpokenNews(QWidget* window);
   ~SpokenNews() override;
 

@@ -24,16 +24,19 @@ struct Caught {
   QAccessible::Event type;
   QObject* object;
   int child;
-  QString shown;  // for a notification that shows: the text of the label inside it
+  QString shown;             // for a notification that shows: the text of the label inside it
+  bool inStatusBar = false;  // the notification's: Orca then speaks it without its role's name
 };
 
 std::vector<Caught> caught;
 
 void Catch(QAccessibleEvent* event) {
   QString shown;
+  bool inStatusBar = false;
   if (event->type() == QAccessible::ObjectShow) {
     QAccessibleInterface* item = event->accessibleInterface();
     if (item && item->role() == QAccessible::Notification) {
+      inStatusBar = item->parent() && item->parent()->role() == QAccessible::StatusBar;
       // A reader speaks the labels inside, and the item's name, which stays empty.
       if (!item->text(QAccessible::Name).isEmpty())
         shown = "name: " + item->text(QAccessible::Name);
@@ -41,7 +44,7 @@ void Catch(QAccessibleEvent* event) {
       if (shown.isEmpty()) shown = "(empty)";
     }
   }
-  caught.push_back({event->type(), event->object(), event->child(), shown});
+  caught.push_back({event->type(), event->object(), event->child(), shown, inStatusBar});
 }
 
 }  // namespace
@@ -208,6 +211,18 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Does(6), QString("select"));
     QCOMPARE(Does(5), QString("clone here"));
     QCOMPARE(Does(48), QString("no move"));
+  }
+
+  // Every piece of news is a notification in a status bar, which Orca speaks without first
+  // saying "notification".
+  void NewsComesFromTheStatusBar() {
+    KeyClick(form(), 1);
+    TickToTheEnd();
+    ClickCell(form(), 6);
+    QCOMPARE(News(),
+             QStringList({"Red cloned to b1. Blue to move. Red 3, Blue 2.", "g1, Blue, selected"}));
+    for (const Caught& event : caught)
+      if (!event.shown.isEmpty()) QVERIFY2(event.inStatusBar, qPrintable(event.shown));
   }
 
   // Against the computer Red's news is the move alone: the answer, with the score, follows.

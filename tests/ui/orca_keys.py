@@ -187,6 +187,9 @@ def main():
     player.hears('menu o for quick play again', r'check box', alt='o')
     player.hears('up to quick play again', r'Quick play \(no animated\) check box checked', 'Up')
     player.hears('quick play chosen again', r'Quick play \(no animated\) not checked\.', 'Return')
+    # News is spoken as news, not announced as a notification first.
+    if 'notification.' in lines():
+        fail('Orca said "notification." before news: %s' % lines())
     print('Orca spoke cells alone, left the menus for the board, repeated the news and said the'
           ' state on S')
     key('ctrl+x')
