@@ -175,7 +175,8 @@ void TFormMain::ConnectBoard() {
   }
   connect(&board, &BoardView::ArrowPressed, this,
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
-  connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
+  connect(&board, &BoardView::ActivatePressed, this,
+          [this](bool space) { keys_->KeyActivate(space); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
   // Whatever is going on: the state is what a player who missed the news needs.
   connect(&board, &BoardView::StatePressed, this, [this] {

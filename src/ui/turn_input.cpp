@@ -62,22 +62,22 @@ void TurnSequence::Release(int cell) {
     emit BoardChanged();
     return;
   }
-  Act(cell, state_.HoverAction, false);
+  Act(cell, state_.HoverAction, InputFrom::Pointer);
 }
 
 void TurnSequence::Deselect(InputFrom from) {
   if (!InputLive()) {
-    if (from == InputFrom::Keys) emit KeyRefused(ComputerToMove());
+    if (from != InputFrom::Pointer) emit KeyRefused(ComputerToMove());
     return;
   }
   if (state_.Selected == kNoCell) return;
   SetSelected(kNoCell);
   emit HoverOutdated();
   emit BoardChanged();
-  emit PlayerSelected(kNoCell, false);
+  emit PlayerSelected(kNoCell, from);
 }
 
-bool TurnSequence::Activate(int cell) {
+bool TurnSequence::Activate(int cell, InputFrom key) {
   if (!InputLive()) {
     emit KeyRefused(ComputerToMove());
     return false;
@@ -88,13 +88,13 @@ bool TurnSequence::Activate(int cell) {
   pressCell_ = kNoCell;
   const HoverActionCode action = HoverActionAt(state_, cell);
   if (action == haSelect) ShowPress(cell);
-  Act(cell, action, true);
+  Act(cell, action, key);
   // The pointer has stayed where it was: what it offers there is read again.
   emit HoverOutdated();
   return true;
 }
 
-void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
+void TurnSequence::Act(int cell, HoverActionCode action, InputFrom from) {
   const int before = state_.Selected;
   switch (action) {
     case haSelect:
@@ -110,7 +110,7 @@ void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
     case haNone:
       break;
   }
-  if (state_.Selected != before) emit PlayerSelected(state_.Selected, onKeyCell);
+  if (state_.Selected != before) emit PlayerSelected(state_.Selected, from);
 }
 
 void TurnSequence::PlaceMove(int from, int to) {

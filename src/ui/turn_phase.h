@@ -25,7 +25,8 @@ enum class PlayMode : std::uint8_t {
   TwoPlayers,
 };
 
-enum class InputFrom : std::uint8_t { Pointer, Keys };
+// A reader speaks the change of the focused cell's state itself only after Space.
+enum class InputFrom : std::uint8_t { Pointer, SpaceKey, OtherKey };
 
 // What the end of a game needs: its final position, its level and its mode.
 struct FinishedGame {

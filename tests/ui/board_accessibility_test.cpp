@@ -213,6 +213,23 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Does(48), QString("no move"));
   }
 
+  // Orca speaks a selection's change of state after Space alone: Return's is news.
+  void ReturnsSelectionIsNewsSpacesIsNot() {
+    KeyTo(form(), 0);
+    caught.clear();
+    Key(form(), Qt::Key_Space);
+    QVERIFY(Cell(0)->state().selected);
+    Key(form(), Qt::Key_Space);
+    QCOMPARE(News(), QStringList());
+    Key(form(), Qt::Key_Return);
+    QVERIFY(Cell(0)->state().selected);
+    QCOMPARE(News(), QStringList({"a1, Red, selected"}));
+    caught.clear();
+    Key(form(), Qt::Key_Return);
+    QVERIFY(!Cell(0)->state().selected);
+    QCOMPARE(News(), QStringList({"unselected"}));
+  }
+
   // Every piece of news is a notification in a status bar, which Orca speaks without first
   // saying "notification".
   void NewsComesFromTheStatusBar() {

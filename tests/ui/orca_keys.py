@@ -91,6 +91,9 @@ def main():
         player.cell('Down to a%d' % row, 'Down', 'a%d' % row)
     for col in 'bcdefg':
         player.cell('Right to %s7' % col, 'Right', col + '7')
+    # Return acts as Space does, and is heard though Orca speaks a selection only after Space.
+    player.hears('Return on Red\'s g7', r'g7, Red, selected', 'Return')
+    player.hears('Return on g7 again', r'unselected', 'Return')
     for row in range(6, 0, -1):
         player.cell('Up to g%d' % row, 'Up', 'g%d' % row)
     player.cell('Left to f1', 'Left', 'f1')
