@@ -131,6 +131,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Ein Zug wird gezeigt: Warten Sie sein Ende ab.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menü %1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

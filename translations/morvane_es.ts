@@ -131,6 +131,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Se está mostrando una jugada: espera a que termine.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menú %1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

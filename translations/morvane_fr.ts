@@ -131,6 +131,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Un coup est en cours d’affichage : attendez sa fin.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menu %1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -133,6 +133,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Показывается ход: дождитесь его окончания.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Меню «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -45,6 +45,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
   SayCheckedItems(*ui_->MainMenu1, *news_);
+  SayMenusReached(*ui_->MainMenu1, *news_);
   turns_ = std::make_unique<TurnSequence>();
   SetUpWindow();
   ConnectMenu();

@@ -230,6 +230,27 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(News(), QStringList({"unselected"}));
   }
 
+  // Left and Right move between the menus; the menu reached is named after its item, which the
+  // reader speaks first. A menu opened from the board is the one its key named.
+  void MenusReachedByArrowsAreNamed() {
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QWidget* to = QApplication::activePopupWidget();
+      if (!to) to = QApplication::focusWidget();
+      QTest::keyClick(to, key, modifiers);
+      QTest::qWait(20);
+    };
+    press(Qt::Key_O, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QCOMPARE(News(), QStringList());
+    press(Qt::Key_Right);
+    QCOMPARE(News(), QStringList({"Level menu."}));
+    press(Qt::Key_Left);
+    QCOMPARE(News(), QStringList({"Level menu.", "Options menu."}));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(News().size(), 2);
+  }
+
   // Every piece of news is a notification in a status bar, which Orca speaks without first
   // saying "notification".
   void NewsComesFromTheStatusBar() {

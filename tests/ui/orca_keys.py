@@ -117,8 +117,9 @@ def main():
         player.cell('Left after menu %s' % letter, 'Left', 'e1')
         player.cell('Right after menu %s' % letter, 'Right', 'f1')
     player.hears('menu o', r'check box', alt='o')
-    player.hears('Right to the Level menu', r'1 check box', 'Right')
-    player.hears('Left to the Options menu', r'Player and computer', 'Left')
+    # Between the menus: the item that takes the focus, then the menu it is in.
+    player.hears('Right to the Level menu', r'1 check box.* Level menu\.', 'Right')
+    player.hears('Left to the Options menu', r'Player and computer.* Options menu\.', 'Left')
     player.hears('Escape after Right and Left', back, 'Escape')
     player.cell('Down after the menus', 'Down', 'f2')
     player.cell('Up after the menus', 'Up', 'f1')
