@@ -49,6 +49,7 @@ class SpokenNews : private QAccessible::ActivationObserver {
   int next_ = 0;
   // The last news, shown while no reader listened: a reader that comes hears it once.
   int unheard_ = -1;
+  QWidget* window_;
 
   void accessibilityActiveChanged(bool active) override;
 };

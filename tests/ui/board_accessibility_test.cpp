@@ -456,6 +456,22 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(News(), QStringList(4, "New game. Red to move."));
   }
 
+  // A reader switched on while the window is active reads the board, whose description holds
+  // the news: the news is not shown again.
+  void AReaderSwitchedOnLateHearsTheNewsOnce() {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    CloseAll();
+    platform->setActive(false);
+    OpenAll();
+    QVERIFY(form().isActiveWindow());
+    caught.clear();
+    platform->setActive(true);
+    QTest::qWait(1500);  // past the time a reader is given to take the program in
+    QCOMPARE(News(), QStringList());
+    QCOMPARE(Description(), QString("New game. Red to move."));
+  }
+
   void MoreThanOnePieceTurned() {
     StartFrom(MakeBoard({30, 33, 39}, {8, 9, 15, 40}));
     Parts(form()).Announcements().Announce("Red to move.");

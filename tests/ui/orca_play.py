@@ -184,6 +184,11 @@ def main():
     table = wait_for('board in the window', lambda: find(app, is_board))
     subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
     speech.heard('the window', r'Morvane frame')
+    # The first game's news, once: Orca reads it with the board, and it is not shown again.
+    speech.heard('the first game\'s news', r'New game\. Red to move\.')
+    time.sleep(2.5)
+    if Speech.text().count('New game. Red to move.') != 1:
+        fail('the first game\'s news was not said once: %s' % Speech.text())
 
     # The cursor, the selection and what a click does there.
     key('Right')
