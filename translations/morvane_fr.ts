@@ -336,6 +336,11 @@
         <source>Champions</source>
         <translation>Palmarès</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::TRecordBox</name>
