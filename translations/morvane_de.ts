@@ -174,6 +174,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Ein Zug wird gezeigt: Warten Sie sein Ende ab.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menü %1.</translation>
+    </message>
 </context>
 <context>
     <name>EndTexts</name>
@@ -435,6 +440,11 @@
     <message>
         <source>Champions</source>
         <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

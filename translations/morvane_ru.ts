@@ -176,6 +176,11 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Показывается ход: дождитесь его окончания.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Меню «%1».</translation>
+    </message>
 </context>
 <context>
     <name>EndTexts</name>
@@ -437,6 +442,11 @@
     <message>
         <source>Champions</source>
         <translation>Чемпионы</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

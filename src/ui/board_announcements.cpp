@@ -100,8 +100,8 @@ void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   news_.Say(BoardTexts::State(olderMove_, newerMove_, turn, counts.red, counts.blue, level));
 }
 
-void BoardAnnouncements::AnnouncePlayerSelection(int cell, bool onKeyCell) {
-  if (onKeyCell) return;
+void BoardAnnouncements::AnnouncePlayerSelection(int cell, InputFrom from) {
+  if (from == InputFrom::SpaceKey) return;
   news_.Say(cell == kNoCell ? BoardTexts::Unselected()
                             : BoardTexts::Cell(cell, state_.Board[cell], true));
 }

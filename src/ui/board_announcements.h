@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/move_summary.h"
 #include "game/moves.h"
+#include "turn_phase.h"
 
 namespace morvane {
 
@@ -35,10 +36,10 @@ class BoardAnnouncements : public QObject {
   void AnnounceHint(const Move& move);
   // Why Undo, Redo or Hint could not act.
   void AnnounceRefusal(const QString& why);
-  // The player selected `cell` or dropped the selection. Made with the pointer, or with Escape,
-  // it is news: a reader, whose focus is on the keyboard cursor's cell, hears nothing of it
-  // otherwise. Made on that cell (`onKeyCell`), the cell's own change of state is heard.
-  void AnnouncePlayerSelection(int cell, bool onKeyCell);
+  // The player selected `cell` or dropped the selection. Made with the pointer, Escape or Return
+  // it is news: a reader, whose focus is on the keyboard cursor's cell, speaks that cell's own
+  // change of state after Space alone.
+  void AnnouncePlayerSelection(int cell, InputFrom from);
   // A key that cannot act while the computer moves, or while a move is shown.
   void AnnounceWait(bool computerToMove);
   // A cell selected or no longer selected since the last call.

@@ -134,7 +134,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit ActivatePressed();
+      emit ActivatePressed(event->key() == Qt::Key_Space);
       break;
     case Qt::Key_Escape:
       emit EscapePressed();

@@ -42,7 +42,8 @@ class BoardView : public MouseArea {
 
  signals:
   void ArrowPressed(int rows, int cols);
-  void ActivatePressed();
+  // Space (`space`), Return or Enter.
+  void ActivatePressed(bool space);
   void EscapePressed();
   // S: the game's state is asked for.
   void StatePressed();

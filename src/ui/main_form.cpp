@@ -58,6 +58,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
   SayCheckedItems(*ui_->MainMenu1, *news_);
+  SayMenusReached(*ui_->MainMenu1, *news_);
   turns_ = std::make_unique<TurnSequence>();
   SetUpWindow();
   turnPanel_ =
@@ -222,7 +223,8 @@ void TFormMain::ConnectBoard() {
   }
   connect(&board, &BoardView::ArrowPressed, this,
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
-  connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
+  connect(&board, &BoardView::ActivatePressed, this,
+          [this](bool space) { keys_->KeyActivate(space); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
   // Whatever is going on: the state is what a player who missed the news needs.
   connect(&board, &BoardView::StatePressed, this, [this] {

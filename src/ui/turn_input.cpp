@@ -68,23 +68,24 @@ void TurnSequence::Release(int cell) {
     emit BoardChanged();
     return;
   }
-  Act(cell, state_.HoverAction, false);
+  Act(cell, state_.HoverAction, InputFrom::Pointer);
 }
 
 void TurnSequence::Deselect(InputFrom from) {
   if (!InputLive()) {
     // A finished game left on the board has nothing to wait for: Space starts the next one.
-    if (from == InputFrom::Keys && phase_ != TurnPhase::GameOver) emit KeyRefused(ComputerToMove());
+    if (from != InputFrom::Pointer && phase_ != TurnPhase::GameOver)
+      emit KeyRefused(ComputerToMove());
     return;
   }
   if (state_.Selected == kNoCell) return;
   SetSelected(kNoCell);
   emit HoverOutdated();
   emit BoardChanged();
-  emit PlayerSelected(kNoCell, false);
+  emit PlayerSelected(kNoCell, from);
 }
 
-bool TurnSequence::Activate(int cell) {
+bool TurnSequence::Activate(int cell, InputFrom key) {
   if (phase_ == TurnPhase::GameOver) {
     NewGame();
     return true;
@@ -99,13 +100,13 @@ bool TurnSequence::Activate(int cell) {
   pressCell_ = kNoCell;
   const HoverActionCode action = HoverActionAt(state_, cell);
   if (action == haSelect) ShowPress(cell);
-  Act(cell, action, true);
+  Act(cell, action, key);
   // The pointer has stayed where it was: what it offers there is read again.
   emit HoverOutdated();
   return true;
 }
 
-void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
+void TurnSequence::Act(int cell, HoverActionCode action, InputFrom from) {
   const int before = state_.Selected;
   switch (action) {
     case haSelect:
@@ -121,7 +122,7 @@ void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
     case haNone:
       break;
   }
-  if (state_.Selected != before) emit PlayerSelected(state_.Selected, onKeyCell);
+  if (state_.Selected != before) emit PlayerSelected(state_.Selected, from);
 }
 
 void TurnSequence::PlaceMove(int from, int to) {

@@ -26,7 +26,8 @@ enum class PlayMode : std::uint8_t {
   TwoPlayers,
 };
 
-enum class InputFrom : std::uint8_t { Pointer, Keys };
+// A reader speaks the change of the focused cell's state itself only after Space.
+enum class InputFrom : std::uint8_t { Pointer, SpaceKey, OtherKey };
 
 // What became of Undo, Redo or Hint.
 enum class AidAnswer : std::uint8_t {

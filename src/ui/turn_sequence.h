@@ -50,9 +50,9 @@ class TurnSequence : public QObject {
   // The right button or Escape let go of the selection. A key that cannot act now is refused
   // aloud (KeyRefused); the pointer's are dropped without a word.
   void Deselect(InputFrom from);
-  // Space or Return on the keyboard cursor's `cell`: a press and a release there, with what a
-  // click there offers. False when refused.
-  bool Activate(int cell);
+  // Space or Return (`key`) on the keyboard cursor's `cell`: a press and a release there, with
+  // what a click there offers. False when refused.
+  bool Activate(int cell, InputFrom key);
 
   void SetLevel(int level);
   // Read when a move is put down or handed back, so one being shown finishes as it started.
@@ -95,9 +95,8 @@ class TurnSequence : public QObject {
   void ScoresChanged(int red, int blue);
   // Selected changed, by the player or by the computer's move being shown.
   void SelectionChanged(int cell);
-  // The player changed the selection to `cell`. `onKeyCell`: with Space or Return on the
-  // keyboard cursor's cell, whose own change of state a reader speaks.
-  void PlayerSelected(int cell, bool onKeyCell);
+  // The player changed the selection to `cell`, with the pointer or a key.
+  void PlayerSelected(int cell, InputFrom from);
   // A key could not act: a move is shown, or the computer is to move.
   void KeyRefused(bool computerToMove);
   // What a click under a pointer that stayed still would do may have changed.
@@ -125,7 +124,7 @@ class TurnSequence : public QObject {
  private:
   bool ComputerToMove() const { return mode_ == PlayMode::AgainstComputer && state_.Turn == kBlue; }
   void EnterPhase(TurnPhase phase);
-  void Act(int cell, HoverActionCode action, bool onKeyCell);
+  void Act(int cell, HoverActionCode action, InputFrom from);
   void ShowPress(int cell);
   void PlaceMove(int from, int to);
   void SwitchTurn();
