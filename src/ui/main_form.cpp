@@ -264,8 +264,12 @@ void TFormMain::ChangeAid(bool AidChoices::*aid, bool on) {
   ShowTurnPanel();
 }
 
+// As WriteInteger, but a value another copy of the game has stored already is no failure.
 void TFormMain::SaveAids() {
-  if (!store_.WriteInteger(kAidsValue, static_cast<std::int32_t>(PackAids(aids_))))
+  const QVariant value(static_cast<int>(PackAids(aids_)));
+  const SettingsStore::Result result = store_.Update(
+      kAidsValue, [value](const QVariant&) -> std::optional<QVariant> { return value; });
+  if (result.outcome == SettingsStore::Outcome::Refused)
     std::fprintf(stderr, "morvane: the aids could not be saved. %s\n",
                  qPrintable(StoreProblemText(store_)));
 }
