@@ -135,8 +135,8 @@ class TurnSequence : public QObject {
   bool CheckGameOver();
   void SetUpNewGame();
   void StartSearch();
-  // The position `history_` now stands at, on the board; the game goes on from there.
   void StartHistory();
+  // The position `history_` now stands at, on the board; the game goes on from there.
   void RestoreHistoryEntry(bool undone);
   void HintDone(const SearchOutcome& outcome);
   std::optional<int> HistoryPerson() const;
