@@ -1,11 +1,9 @@
 // The end of a game, which the turn sequence only tells: the window shows it and starts the next.
-#include "aid_texts.h"
 #include "champions/end_texts.h"
 #include "champions/game_over.h"
 #include "champions/prompter.h"
 #include "main_form.h"
 #include "pointer_input.h"
-#include "turn_panel.h"
 #include "turn_sequence.h"
 
 namespace morvane {
@@ -31,7 +29,7 @@ void TFormMain::EndGame(const FinishedGame& game) {
     turns_->NewGame();
     return;
   }
-  turnPanel_->ShowResult(EndTexts::Result(counts.red, counts.blue) + '\n' + AidTexts::NextGame());
+  ShowTurnPanel();
   pointer_->RefreshHover();
 }
 

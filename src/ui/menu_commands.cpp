@@ -102,4 +102,5 @@ bool TFormMain::MayGiveUpGame() {
   if (turns_->History().Size() <= 1 && phase == TurnPhase::PersonToMove) return true;
   return CurrentPrompter().Confirm(this, AidTexts::NewGameCaption(), AidTexts::NewGameQuestion());
 }
+
 }  // namespace morvane
