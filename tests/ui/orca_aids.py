@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-# What Orca says of the aids: the hint, a turn taken back and put back, a refusal, a check item.
+# What Orca says of the aids: the hint, a turn taken back and put back, a refusal, a check item,
+# the question before a game is given up.
 import subprocess
 import sys
 import time
 
 from orca_keys import Player, QUIET
-from orca_play import Speech, game, key, wait_for
+from orca_play import Speech, fail, game, key, wait_for
 
 
 def main():
@@ -29,6 +30,16 @@ def main():
         player.said('Down')
     player.hears('whose turn item', r'Show whose turn check box not checked', 'Down')
     player.hears('whose turn chosen', r'Show whose turn checked\.', 'Return')
+    # With the question asked first, New in the middle of a game asks; No, the default, keeps it.
+    player.hears('menu again', r'check box', alt='o')
+    for _ in range(5):
+        player.said('Down')
+    player.hears('ask item', r'Ask before a new game check box not checked', 'Down')
+    player.hears('ask chosen', r'Ask before a new game checked\.', 'Return')
+    player.hears('the question', r'Give up the game under way and start a new one\?', 'ctrl+g')
+    said = player.said('Return', until=r'b1, Red')
+    if 'New game.' in said:
+        fail('No to the question started a new game: Orca said "%s"' % said)
     print('Orca said the hint, the turns taken back and put back, what could not be done and the'
           ' aid chosen')
     key('ctrl+x')
