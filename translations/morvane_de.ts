@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Hinweis: nach %1 klonen.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Hinweis: von %1 nach %2 springen.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Nichts zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>Nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>Das Spiel ist aus: kein Hinweis.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Zug wiederholt.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>Das laufende Spiel aufgeben und ein neues beginnen?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Für das nächste Spiel auf das Brett klicken oder die Leertaste drücken.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -131,6 +174,38 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Ein Zug wird gezeigt: Warten Sie sein Ende ab.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menü %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Rot gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Blau gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Ein Zug wurde zurückgenommen und ein Hinweis gezeigt: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Ein Zug wurde zurückgenommen: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Ein Hinweis wurde gezeigt: Dieses Spiel wird nicht gewertet.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -209,6 +284,34 @@
         <translation>&amp;Über das Programm</translation>
     </message>
     <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Zeigen, wer am &amp;Zug ist</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>&amp;Gültige Züge zeigen</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>&amp;Letzten Zug markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>Vor neuem Spiel &amp;fragen</translation>
+    </message>
+    <message>
         <source>Board &amp;size</source>
         <translation>Brett&amp;größe</translation>
     </message>
@@ -258,6 +361,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>Der Computer denkt nach …</translation>
     </message>
 </context>
 <context>
@@ -385,6 +495,11 @@
     <message>
         <source>Champions</source>
         <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

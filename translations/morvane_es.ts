@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Pista: clonar en %1.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Pista: saltar de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>No hay nada que deshacer.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>No hay nada que rehacer.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>La partida ha terminado: no hay pista.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Jugada rehecha.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>¿Abandonar la partida en curso y empezar una nueva?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Haz clic en el tablero o pulsa Espacio para la siguiente partida.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -131,6 +174,38 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Se está mostrando una jugada: espera a que termine.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menú %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Gana Rojo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Gana Azul %1 a %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Se deshizo una jugada y se mostró una pista: esta partida no entra en la clasificación.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Se deshizo una jugada: esta partida no entra en la clasificación.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Se mostró una pista: esta partida no entra en la clasificación.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -209,6 +284,34 @@
         <translation>&amp;Acerca del programa</translation>
     </message>
     <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Mostrar de quién es el &amp;turno</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Mostrar jugadas &amp;legales</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>&amp;Marcar la última jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Preguntar antes de una partida nueva</translation>
+    </message>
+    <message>
         <source>Board &amp;size</source>
         <translation>&amp;Tamaño del tablero</translation>
     </message>
@@ -258,6 +361,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>El ordenador está pensando…</translation>
     </message>
 </context>
 <context>
@@ -385,6 +495,11 @@
     <message>
         <source>Champions</source>
         <translation>Campeones</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Indice&#xa0;: cloner en %1.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Indice&#xa0;: sauter de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Aucun coup à annuler.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>Aucun coup à rétablir.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>La partie est terminée&#xa0;: pas d’indice.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Coup rétabli.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>Abandonner la partie en cours et en commencer une nouvelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Cliquez sur le plateau ou appuyez sur Espace pour la partie suivante.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -131,6 +174,38 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Un coup est en cours d’affichage : attendez sa fin.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Menu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Rouge gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Bleu gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Match nul, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Un coup a été repris et un indice affiché&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Un coup a été repris&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Un indice a été affiché&#xa0;: cette partie n’est pas classée.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -209,6 +284,34 @@
         <translation>À &amp;propos du programme</translation>
     </message>
     <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Montrer à qui est le &amp;tour</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Montrer les coups &amp;légaux</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>Marquer le &amp;dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Confirmer une nouvelle partie</translation>
+    </message>
+    <message>
         <source>Board &amp;size</source>
         <translation>&amp;Taille du plateau</translation>
     </message>
@@ -258,6 +361,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>L’ordinateur réfléchit…</translation>
     </message>
 </context>
 <context>
@@ -385,6 +495,11 @@
     <message>
         <source>Champions</source>
         <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

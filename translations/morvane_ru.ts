@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AidTexts</name>
+    <message>
+        <source>Hint: clone to %1.</source>
+        <translation>Подсказка: клонировать на %1.</translation>
+    </message>
+    <message>
+        <source>Hint: jump from %1 to %2.</source>
+        <translation>Подсказка: прыгнуть с %1 на %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back.</source>
+        <translation>Нечего отменять.</translation>
+    </message>
+    <message>
+        <source>Nothing to put back.</source>
+        <translation>Нечего повторять.</translation>
+    </message>
+    <message>
+        <source>The game is over: no hint.</source>
+        <translation>Игра окончена: подсказки нет.</translation>
+    </message>
+    <message>
+        <source>Turn taken back.</source>
+        <translation>Ход отменён.</translation>
+    </message>
+    <message>
+        <source>Turn put back.</source>
+        <translation>Ход повторён.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Give up the game under way and start a new one?</source>
+        <translation>Прервать текущую игру и начать новую?</translation>
+    </message>
+    <message>
+        <source>Click the board or press Space for the next game.</source>
+        <translation>Щёлкните по доске или нажмите Пробел, чтобы начать следующую игру.</translation>
+    </message>
+</context>
+<context>
     <name>BoardTexts</name>
     <message>
         <source>Red</source>
@@ -133,6 +176,38 @@
         <source>A move is being shown: wait for its end.</source>
         <translation>Показывается ход: дождитесь его окончания.</translation>
     </message>
+    <message>
+        <source>%1 menu.</source>
+        <comment>a menu opened from the one beside it</comment>
+        <translation>Меню «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>EndTexts</name>
+    <message>
+        <source>Red wins %1 to %2.</source>
+        <translation>Победа красных, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Blue wins %1 to %2.</source>
+        <translation>Победа синих, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Ничья, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A move was taken back and a hint was shown: this game is not ranked.</source>
+        <translation>Ход был отменён и была показана подсказка: эта игра не идёт в зачёт.</translation>
+    </message>
+    <message>
+        <source>A move was taken back: this game is not ranked.</source>
+        <translation>Ход был отменён: эта игра не идёт в зачёт.</translation>
+    </message>
+    <message>
+        <source>A hint was shown: this game is not ranked.</source>
+        <translation>Была показана подсказка: эта игра не идёт в зачёт.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -211,6 +286,34 @@
         <translation>&amp;О программе</translation>
     </message>
     <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Под&amp;сказка</translation>
+    </message>
+    <message>
+        <source>Show whose &amp;turn</source>
+        <translation>Показывать, чей &amp;ход</translation>
+    </message>
+    <message>
+        <source>Show &amp;legal moves</source>
+        <translation>Показывать &amp;допустимые ходы</translation>
+    </message>
+    <message>
+        <source>Mark the &amp;last move</source>
+        <translation>Отмечать &amp;последний ход</translation>
+    </message>
+    <message>
+        <source>&amp;Ask before a new game</source>
+        <translation>&amp;Спрашивать перед новой игрой</translation>
+    </message>
+    <message>
         <source>Board &amp;size</source>
         <translation>&amp;Размер доски</translation>
     </message>
@@ -260,6 +363,13 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TurnPanel</name>
+    <message>
+        <source>The computer is thinking…</source>
+        <translation>Компьютер думает…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +497,11 @@
     <message>
         <source>Champions</source>
         <translation>Чемпионы</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a champion&apos;s cell: its column&apos;s header, its value</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

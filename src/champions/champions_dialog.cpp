@@ -44,6 +44,17 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
+// A reader reads the whole row that the player moves to, but not the columns' headers: each
+// cell of a record says its column's header with its value, "Red 15".
+QTableWidgetItem* RecordCell(const QTableWidget& grid, int column, const QString& text) {
+  QTableWidgetItem* item = Cell(text);
+  const QString header = grid.model()->headerData(column, Qt::Horizontal).toString();
+  item->setData(Qt::AccessibleTextRole,
+                TFChampions::tr("%1 %2", "a champion's cell: its column's header, its value")
+                    .arg(header, text));
+  return item;
+}
+
 // A translated header wider than its column widens it by the pixels it lacks and the name column,
 // the one with room to spare, gives them up: the grid keeps its width. English headers fit.
 void FitHeaders(QTableWidget& grid) {
@@ -122,10 +133,10 @@ void TFChampions::FillGrid() {
   QTableWidget& grid = *ui_->StringGrid;
   int row = 1;
   for (const ChampionRecord& record : WalkRecords(*table)) {
-    grid.setItem(row, 1, Cell(QString::fromStdU32String(NameText(record.name))));
-    grid.setItem(row, 2, Cell(QString::number(record.result.red)));
-    grid.setItem(row, 3, Cell(QString::number(record.result.blue)));
-    grid.setItem(row, 4, Cell(QString::number(record.result.level)));
+    grid.setItem(row, 1, RecordCell(grid, 1, QString::fromStdU32String(NameText(record.name))));
+    grid.setItem(row, 2, RecordCell(grid, 2, QString::number(record.result.red)));
+    grid.setItem(row, 3, RecordCell(grid, 3, QString::number(record.result.blue)));
+    grid.setItem(row, 4, RecordCell(grid, 4, QString::number(record.result.level)));
     ++row;
   }
 }

@@ -15,13 +15,13 @@ QString GameOverText() {
 }
 
 void RunGameOverAgainstComputer(QWidget* mainWindow, SettingsStore& store, const BoardCells& board,
-                                int level) {
+                                int level, const QString& message) {
   const PieceCounts counts = CountPieces(board);
   const TRecordInfo info{static_cast<std::int8_t>(counts.red),
                          static_cast<std::int8_t>(counts.blue),
                          static_cast<std::int8_t>(level + 1)};
   if (!RankOf(LoadChampions(store).value_or(TableBytes{}), info)) {
-    CurrentPrompter().ShowMessage(mainWindow, GameOverText());
+    CurrentPrompter().ShowMessage(mainWindow, message);
     return;
   }
   int entered = QDialog::Rejected;

@@ -27,6 +27,11 @@ bool Prompter::AskYesNo(QWidget* parent, const QString& caption, const QString& 
                               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool Prompter::Confirm(QWidget* parent, const QString& caption, const QString& text) {
+  return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
 void Prompter::Beep() {
   QApplication::beep();
 }

@@ -18,6 +18,8 @@ class Prompter {
   virtual void ShowMessage(QWidget* parent, const QString& text);
   // A warning with Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+  // A question with Yes and No, No the default, before something is given up; true for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& caption, const QString& text);
   virtual void Beep();
 };
 

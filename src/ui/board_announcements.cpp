@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "aid_texts.h"
 #include "board_texts.h"
 #include "board_view.h"
 #include "game/rules.h"
@@ -75,6 +76,23 @@ void BoardAnnouncements::AnnounceNewGame() {
   news_.Say(text);
 }
 
+void BoardAnnouncements::AnnounceRestored(const QString& spoken,
+                                          const std::optional<MoveSummary>& older,
+                                          const std::optional<MoveSummary>& newer) {
+  olderMove_ = older;
+  newerMove_ = newer;
+  Announce(BoardTexts::AfterMove(newer, state_.Turn));
+  news_.Say(spoken);
+}
+
+void BoardAnnouncements::AnnounceHint(const Move& move) {
+  news_.Say(AidTexts::Hint(move));
+}
+
+void BoardAnnouncements::AnnounceRefusal(const QString& why) {
+  news_.Say(why);
+}
+
 void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   const PieceCounts counts = CountPieces(state_.Board);
   std::optional<std::uint8_t> turn;
@@ -82,8 +100,8 @@ void BoardAnnouncements::AnnounceState(std::optional<int> level) {
   news_.Say(BoardTexts::State(olderMove_, newerMove_, turn, counts.red, counts.blue, level));
 }
 
-void BoardAnnouncements::AnnouncePlayerSelection(int cell, bool onKeyCell) {
-  if (onKeyCell) return;
+void BoardAnnouncements::AnnouncePlayerSelection(int cell, InputFrom from) {
+  if (from == InputFrom::SpaceKey) return;
   news_.Say(cell == kNoCell ? BoardTexts::Unselected()
                             : BoardTexts::Cell(cell, state_.Board[cell], true));
 }

@@ -10,6 +10,8 @@
 
 #include "game/game_state.h"
 #include "game/move_summary.h"
+#include "game/moves.h"
+#include "turn_phase.h"
 
 namespace morvane {
 
@@ -26,10 +28,18 @@ class BoardAnnouncements : public QObject {
   // answer is due the news is the move alone.
   void AnnounceMove(bool answerDue);
   void AnnounceNewGame();
-  // The player selected `cell` or dropped the selection. Made with the pointer, or with Escape,
-  // it is news: a reader, whose focus is on the keyboard cursor's cell, hears nothing of it
-  // otherwise. Made on that cell (`onKeyCell`), the cell's own change of state is heard.
-  void AnnouncePlayerSelection(int cell, bool onKeyCell);
+  // A turn taken back or put back: the board as it now stands, each side's last move up to it,
+  // and `spoken` for a reader.
+  void AnnounceRestored(const QString& spoken, const std::optional<MoveSummary>& older,
+                        const std::optional<MoveSummary>& newer);
+  // The hint found: "Hint: clone to b2."
+  void AnnounceHint(const Move& move);
+  // Why Undo, Redo or Hint could not act.
+  void AnnounceRefusal(const QString& why);
+  // The player selected `cell` or dropped the selection. Made with the pointer, Escape or Return
+  // it is news: a reader, whose focus is on the keyboard cursor's cell, speaks that cell's own
+  // change of state after Space alone.
+  void AnnouncePlayerSelection(int cell, InputFrom from);
   // A key that cannot act while the computer moves, or while a move is shown.
   void AnnounceWait(bool computerToMove);
   // A cell selected or no longer selected since the last call.

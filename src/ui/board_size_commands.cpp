@@ -2,9 +2,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
 
-#include "aid_settings.h"
 #include "board_drawing.h"
 #include "board_size_menu.h"
 #include "board_texts.h"
@@ -13,15 +11,13 @@
 #include "main_form.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
-#include "store/store_problem.h"
 #include "ui_main_form.h"
 
 namespace morvane {
 
-// After "Config" is restored, which opened the store's key: the saved size is applied where the
-// screen holds it, and nothing is written.
+// After the aids are restored: the saved size is applied where the screen holds it, and nothing
+// is written.
 void TFormMain::SetUpBoardSizes() {
-  aids_ = AidSettings::Load(store_);
   const std::array<QAction*, 3> items{ui_->MSizeClassic, ui_->MSizeOneAndAHalf, ui_->MSizeDouble};
   for (QAction* item : items)
     connect(item, &QAction::triggered, this, [this, item](bool checked) {
@@ -33,9 +29,7 @@ void TFormMain::SetUpBoardSizes() {
       [this](BoardSize size) {
         aids_.boardSize = size;
         // The size is shown all the same; only the next start will not know it.
-        if (!AidSettings::Save(store_, aids_))
-          std::fprintf(stderr, "morvane: the board's size could not be saved. %s\n",
-                       qPrintable(StoreProblemText(store_)));
+        SaveAids();
       });
   boardSizes_->Restore(aids_.boardSize);
 }

@@ -118,6 +118,10 @@ QString BoardTexts::Checked(const QString& item, bool checked) {
                  : tr("%1 not checked.", "a menu item chosen").arg(item);
 }
 
+QString BoardTexts::MenuReached(const QString& menu) {
+  return tr("%1 menu.", "a menu opened from the one beside it").arg(menu);
+}
+
 MoveNews NewsOfMove(const BoardCells& before, const BoardCells& after, std::uint8_t turn,
                     bool answerDue) {
   const std::optional<MoveSummary> move = SummarizeMove(before, after);

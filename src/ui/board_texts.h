@@ -48,6 +48,8 @@ class BoardTexts {
                        int red, int blue, std::optional<int> level);
   // "Quick play (no animated) checked.", for a checkable menu item chosen.
   static QString Checked(const QString& item, bool checked);
+  // A menu of the bar opened by Left or Right from the one before: "Level menu."
+  static QString MenuReached(const QString& menu);
 };
 
 // What a finished move tells: the board's description, and the news a screen reader speaks.

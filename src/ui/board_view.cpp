@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "board_geometry.h"
@@ -86,6 +87,16 @@ void BoardView::RepaintCell(int cell) {
   repaint(CellPlace(cell));
 }
 
+void BoardView::SetMarks(const BoardMarks& marks) {
+  if (marks == marks_) return;
+  const std::array<bool, kCells> changed = MarkedCellsChanged(marks_, marks);
+  marks_ = marks;
+  QRegion cells;
+  for (int cell = 0; cell < kCells; ++cell)
+    if (changed[cell]) cells += CellPlace(cell);
+  repaint(cells);
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   if (!canvas_) return;
   const QRect area = event->rect() & rect();
@@ -96,6 +107,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(QRectF(area), *canvas_,
                      QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
                             source.height() * ratio));
+  // The marks are drawn in board units: cells of the classic size, scaled to the board's.
+  painter.save();
+  painter.scale(Scale().Factor(), Scale().Factor());
+  DrawMarks(painter, marks_);
+  painter.restore();
   if (keyFrameShown_ && area.intersects(CellPlace(keyCell_)))
     DrawKeyFrame(ScaledFill(painter, Scale(), pos()), keyCell_);
 }
@@ -147,7 +163,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit ActivatePressed();
+      emit ActivatePressed(event->key() == Qt::Key_Space);
       break;
     case Qt::Key_Escape:
       emit EscapePressed();

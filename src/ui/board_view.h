@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "board_marks.h"
 #include "game/game_state.h"
 #include "mouse_area.h"
 
@@ -32,6 +33,10 @@ class BoardView : public MouseArea {
   // The cell under a point of this widget's own pixels; kNoCell off the board.
   int CellUnder(QPoint at) const;
 
+  // The aids' marks over the tiles; the cells whose marks change are painted again.
+  void SetMarks(const BoardMarks& marks);
+  const BoardMarks& Marks() const { return marks_; }
+
   int KeyCell() const { return keyCell_; }
   bool KeyFrameShown() const { return keyFrameShown_; }
   // Moves the keyboard cursor one cell, stopping at the edges, and shows its frame.
@@ -41,7 +46,8 @@ class BoardView : public MouseArea {
 
  signals:
   void ArrowPressed(int rows, int cols);
-  void ActivatePressed();
+  // Space (`space`), Return or Enter.
+  void ActivatePressed(bool space);
   void EscapePressed();
   // S: the game's state is asked for.
   void StatePressed();
@@ -61,6 +67,7 @@ class BoardView : public MouseArea {
   const QPixmap* canvas_ = nullptr;
   const GameState* state_ = nullptr;
   ClickAction clickAction_;
+  BoardMarks marks_;
   int keyCell_ = 0;
   bool keyFrameShown_ = false;
 };

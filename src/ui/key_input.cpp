@@ -14,12 +14,13 @@ void KeyInput::KeyArrow(int rows, int cols) {
 }
 
 // The frame shows on the cell that took the key, not on one that was refused.
-void KeyInput::KeyActivate() {
-  if (turns_.Activate(board_.KeyCell())) board_.ShowKeyFrame();
+void KeyInput::KeyActivate(bool space) {
+  if (turns_.Activate(board_.KeyCell(), space ? InputFrom::SpaceKey : InputFrom::OtherKey))
+    board_.ShowKeyFrame();
 }
 
 void KeyInput::KeyEscape() {
-  turns_.Deselect(InputFrom::Keys);
+  turns_.Deselect(InputFrom::OtherKey);
 }
 
 }  // namespace morvane

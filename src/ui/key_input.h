@@ -12,8 +12,8 @@ class KeyInput {
  public:
   KeyInput(TurnSequence& turns, BoardView& board);
 
-  // Space and Return.
-  void KeyActivate();
+  // Space (`space`) and Return.
+  void KeyActivate(bool space);
   void KeyEscape();
   void KeyArrow(int rows, int cols);
 

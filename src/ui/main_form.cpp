@@ -6,10 +6,16 @@
 #include <QLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
+#include "aid_settings.h"
+#include "aid_texts.h"
 #include "board_announcements.h"
 #include "board_drawing.h"
+#include "board_marks.h"
 #include "board_view.h"
+#include "champions/end_texts.h"
 #include "game_icon.h"
 #include "key_input.h"
 #include "menu_accessible.h"
@@ -18,6 +24,8 @@
 #include "mouse_area.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
+#include "store/store_problem.h"
+#include "turn_panel.h"
 #include "turn_sequence.h"
 #include "ui_main_form.h"
 #include "warm_up_thread.h"
@@ -32,6 +40,8 @@ static void InitResources() {
 
 namespace morvane {
 
+namespace {}  // namespace
+
 // The pictures are read from the resources when first needed: the sprite strip first, the
 // cursors when the pointer needs one, the icon once the window is shown.
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
@@ -45,8 +55,11 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMa
   news_ = std::make_unique<SpokenNews>(this);
   // Before the menu's own handlers: a chosen item's state is said before the new game it starts.
   SayCheckedItems(*ui_->MainMenu1, *news_);
+  SayMenusReached(*ui_->MainMenu1, *news_);
   turns_ = std::make_unique<TurnSequence>();
   SetUpWindow();
+  turnPanel_ =
+      std::make_unique<TurnPanel>(*ui_->ClientArea, *ui_->LRedRat, *ui_->LBlueRat, *ui_->Bevel2);
   ConnectMenu();
   announcements_ = std::make_unique<BoardAnnouncements>(*ui_->Board, turns_->State(), *news_);
   drawing_ = std::make_unique<BoardDrawing>(std::move(sprites), turns_->State(), *this, *ui_->Board,
@@ -128,6 +141,24 @@ void TFormMain::ConnectMenu() {
   NameMenus(*ui_->MainMenu1);
   connect(modes, &QActionGroup::triggered, this, &TFormMain::MTypeClick);
   connect(levels, &QActionGroup::triggered, this, &TFormMain::MLevelClick);
+  ConnectAids();
+}
+
+void TFormMain::ConnectAids() {
+  // The menu shows the first; the second is the other desktops' habit.
+  ui_->MRedo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(ui_->MUndo, &QAction::triggered, this, &TFormMain::MUndoClick);
+  connect(ui_->MRedo, &QAction::triggered, this, &TFormMain::MRedoClick);
+  connect(ui_->MHint, &QAction::triggered, this, &TFormMain::MHintClick);
+  const std::pair<QAction*, bool AidChoices::*> checks[] = {
+      {ui_->MShowTurn, &AidChoices::showTurn},
+      {ui_->MLegalMoves, &AidChoices::legalMoves},
+      {ui_->MLastMove, &AidChoices::lastMove},
+      {ui_->MAskNewGame, &AidChoices::askNewGame},
+  };
+  for (const auto& [item, aid] : checks)
+    connect(item, &QAction::triggered, this, [this, aid](bool on) { ChangeAid(aid, on); });
 }
 
 // What the turn sequence changed goes to the drawing, what assistive technology is told and the
@@ -151,6 +182,20 @@ void TFormMain::ConnectTurns() {
   connect(turns, &TurnSequence::NewGameSetUp, announcements, &BoardAnnouncements::AnnounceNewGame);
   connect(turns, &TurnSequence::HoverOutdated, this, [pointer] { pointer->RefreshHover(); });
   connect(turns, &TurnSequence::MovePlaced, this, [pointer] { pointer->ShowBusy(); });
+  // After the drawing: the marks go over the tiles as they now stand.
+  for (auto changed :
+       {&TurnSequence::BoardChanged, &TurnSequence::NewGameSetUp, &TurnSequence::MovePlaced,
+        &TurnSequence::HoverOutdated, &TurnSequence::HistoryChanged})
+    connect(turns, changed, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::SelectionChanged, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::HintFound, this, &TFormMain::ShowMarks);
+  connect(turns, &TurnSequence::PhaseChanged, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::TurnSwitched, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::NewGameSetUp, this, &TFormMain::ShowTurnPanel);
+  connect(turns, &TurnSequence::TurnRestored, this, &TFormMain::AnnounceRestored);
+  connect(turns, &TurnSequence::HintFound, announcements, &BoardAnnouncements::AnnounceHint);
   // Last: the news of the final move has gone out before a dialog opens.
   connect(turns, &TurnSequence::GameEnded, this, &TFormMain::EndGame);
 }
@@ -177,7 +222,8 @@ void TFormMain::ConnectBoard() {
   }
   connect(&board, &BoardView::ArrowPressed, this,
           [this](int rows, int cols) { keys_->KeyArrow(rows, cols); });
-  connect(&board, &BoardView::ActivatePressed, this, [this] { keys_->KeyActivate(); });
+  connect(&board, &BoardView::ActivatePressed, this,
+          [this](bool space) { keys_->KeyActivate(space); });
   connect(&board, &BoardView::EscapePressed, this, [this] { keys_->KeyEscape(); });
   // Whatever is going on: the state is what a player who missed the news needs.
   connect(&board, &BoardView::StatePressed, this, [this] {
@@ -194,6 +240,68 @@ void TFormMain::RestoreSettings() {
   turns_->SetLevel(saved.level);
   ui_->MQuickPlay->setChecked(saved.quick);
   ui_->MLevel->actions()[saved.level]->setChecked(true);
+  RestoreAids();
+}
+
+// Read once, after "Config": the key is open then. Absent or damaged, every aid is off.
+void TFormMain::RestoreAids() {
+  aids_ = AidSettings::Load(store_);
+  ui_->MShowTurn->setChecked(aids_.showTurn);
+  ui_->MLegalMoves->setChecked(aids_.legalMoves);
+  ui_->MLastMove->setChecked(aids_.lastMove);
+  ui_->MAskNewGame->setChecked(aids_.askNewGame);
+  turnPanel_->SetShown(aids_.showTurn);
+}
+
+void TFormMain::ChangeAid(bool AidChoices::*aid, bool on) {
+  if (aids_.*aid == on) return;
+  aids_.*aid = on;
+  SaveAids();
+  ShowMarks();
+  turnPanel_->SetShown(aids_.showTurn);
+  ShowTurnPanel();
+}
+
+void TFormMain::SaveAids() {
+  if (!AidSettings::Save(store_, aids_))
+    std::fprintf(stderr, "morvane: the aids could not be saved. %s\n",
+                 qPrintable(StoreProblemText(store_)));
+}
+
+// The hint is marked whatever the aids: the player asked for it.
+void TFormMain::ShowMarks() {
+  BoardMarks marks;
+  const GameState& state = turns_->State();
+  if (aids_.legalMoves)
+    marks.legal = LegalMarks(state, [this](int cell) { return turns_->ClickActionAt(cell); });
+  if (aids_.lastMove) marks.last = turns_->LastMove();
+  marks.hint = turns_->ShownHint();
+  ui_->Board->SetMarks(marks);
+}
+
+void TFormMain::ShowTurnPanel() {
+  if (!aids_.showTurn) return;
+  const GameState& state = turns_->State();
+  if (turns_->Phase() == TurnPhase::GameOver) {
+    const PieceCounts counts = CountPieces(state.Board);
+    turnPanel_->ShowResult(EndTexts::Result(counts.red, counts.blue) + '\n' + AidTexts::NextGame());
+    return;
+  }
+  turnPanel_->ShowTurn(state.Turn, turns_->Phase() == TurnPhase::ComputerToMove);
+}
+
+void TFormMain::AnnounceRestored(bool undone) {
+  const GameHistory& history = turns_->History();
+  const int at = history.CurrentIndex();
+  const auto moveTo = [&history](int index) -> std::optional<MoveSummary> {
+    if (index < 1) return std::nullopt;
+    return SummarizeMove(history.At(index - 1).board, history.At(index).board);
+  };
+  const GameState& state = turns_->State();
+  const PieceCounts counts = CountPieces(state.Board);
+  announcements_->AnnounceRestored(undone ? AidTexts::Undone(state.Turn, counts.red, counts.blue)
+                                          : AidTexts::Redone(state.Turn, counts.red, counts.blue),
+                                   moveTo(at - 1), moveTo(at));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

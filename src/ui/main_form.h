@@ -8,6 +8,7 @@
 
 #include "aid_choices.h"
 #include "client_scale.h"
+#include "game/moves.h"
 #include "store/settings_store.h"
 #include "turn_phase.h"
 
@@ -28,6 +29,7 @@ class BoardView;
 class KeyInput;
 class PointerInput;
 class SpokenNews;
+class TurnPanel;
 class TurnSequence;
 class WindowSettings;
 
@@ -50,6 +52,9 @@ class TFormMain : public QMainWindow {
   void MLevelClick(QAction* sender);
   void MAboutClick();
   void MHowToPlayClick();
+  void MUndoClick();
+  void MRedoClick();
+  void MHintClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +77,22 @@ class TFormMain : public QMainWindow {
   ClientScale BoardScale() const;
   void ApplyBoardSize(BoardSize size);
   void KeepOnScreen();
+  void ConnectAids();
+  void RestoreAids();
+  // The player changed an aid: it is saved at once, and only then.
+  void ChangeAid(bool AidChoices::*aid, bool on);
+  void SaveAids();
+  // The marks over the board for the game's state and the aids chosen.
+  void ShowMarks();
+  // Whose turn it is beside the scores, while that aid is chosen.
+  void ShowTurnPanel();
+  // Undo, Redo and Hint stay enabled, so that their short-cuts always answer: what they could
+  // not do is said.
+  void SayAidAnswer(AidAnswer answer, const QString& nothing);
+  // With "Ask before a new game": true once the player agreed to give up the game under way.
+  bool MayGiveUpGame();
+  // What a reader is told after a turn taken back or put back.
+  void AnnounceRestored(bool undone);
   void FormClose();
 
   std::unique_ptr<Ui::TFormMain> ui_;
@@ -84,6 +105,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<WindowSettings> settings_;
   BoardSizeMenu* boardSizes_ = nullptr;
+  std::unique_ptr<TurnPanel> turnPanel_;
   AidChoices aids_;  // as saved, or as the player last chose
   bool closed_ = false;
   bool iconInstalled_ = false;

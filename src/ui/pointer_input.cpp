@@ -37,6 +37,8 @@ void PointerInput::SetCursorEntry(int index) {
 
 void PointerInput::UpdateHover(int x, int y) {
   const int cell = CellAt(x, y);
+  // A finished game left on the board: a click there starts the next one.
+  if (turns_.Phase() == TurnPhase::GameOver) return SetCursorEntry(crArrow);
   const std::optional<HoverActionCode> action = turns_.PointAt(cell);
   if (!action) return;
   SetCursorEntry(cell == kNoCell ? crArrow : CursorOverBoard(*action));

@@ -13,9 +13,11 @@ namespace {
 constexpr int kReaderCatchUp = 1000;  // ms
 
 QAccessibleInterface* MakeNewsInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String(NewsItem::staticMetaObject.className()) && object &&
-      object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String(NewsItem::staticMetaObject.className()))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  if (className == QLatin1String(NewsBar::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
   return nullptr;
 }
 
@@ -31,11 +33,16 @@ void InstallNewsAccessibility() {
 
 // The text is a label's, not the item's name: Orca keeps only labels for its history, and none
 // whose text the item's name already holds.
-SpokenNews::SpokenNews(QWidget* window) {
+SpokenNews::SpokenNews(QWidget* window) : window_(window) {
   InstallNewsAccessibility();
   QAccessible::installActivationObserver(this);
+  auto* bar = new NewsBar(window);
+  bar->setObjectName("NewsBar");
+  bar->setGeometry(0, 0, 0, 0);
+  bar->setFocusPolicy(Qt::NoFocus);
+  bar->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (int i = 0; i < kItems; ++i) {
-    QWidget* item = new NewsItem(window);
+    QWidget* item = new NewsItem(bar);
     item->setObjectName("News");
     item->setGeometry(0, 0, 0, 0);
     item->setFocusPolicy(Qt::NoFocus);
@@ -64,11 +71,13 @@ void SpokenNews::Say(const QString& text) {
   item->show();
 }
 
-// A reader switched on after the start (or as the window shows, on a reader's desktop) has
-// missed the first game's news, or the last move's.
+// A reader switched on as the window shows, on a reader's desktop, has missed the first game's
+// news. One switched on while the window is active reads its focus, the board, whose
+// description holds the last news: shown again, that would be heard twice.
 void SpokenNews::accessibilityActiveChanged(bool active) {
   if (!active || unheard_ < 0) return;
   QWidget* item = items_[std::exchange(unheard_, -1)];
+  if (window_->isActiveWindow()) return;
   // Once the reader has taken in the program that just came onto its bus.
   QTimer::singleShot(kReaderCatchUp, item, [item] {
     if (!item->isVisible()) return;

@@ -21,9 +21,19 @@ class NewsItem : public QWidget {
   using QWidget::QWidget;
 };
 
+// What holds the news items: a status bar to assistive technology, so that Orca speaks each
+// notification inside without first saying "notification".
+class NewsBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
 class SpokenNews : private QAccessible::ActivationObserver {
  public:
-  // The news items are children of `window`, of no size, seen by assistive technology alone.
+  // The news items are in a bar of `window`'s, all of no size, seen by assistive technology
+  // alone.
   explicit SpokenNews(QWidget* window);
   ~SpokenNews() override;
 
@@ -39,6 +49,7 @@ class SpokenNews : private QAccessible::ActivationObserver {
   int next_ = 0;
   // The last news, shown while no reader listened: a reader that comes hears it once.
   int unheard_ = -1;
+  QWidget* window_;
 
   void accessibilityActiveChanged(bool active) override;
 };

@@ -35,6 +35,7 @@ std::optional<HoverActionCode> TurnSequence::PointAt(int cell) {
 }
 
 void TurnSequence::Press(int cell) {
+  if (phase_ == TurnPhase::GameOver) pressCell_ = cell;
   if (!InputLive()) return;
   pressCell_ = cell;
   // A press that no move event announced (the pointer came back from a menu, say) finds an
@@ -52,6 +53,11 @@ void TurnSequence::ShowPress(int cell) {
 }
 
 void TurnSequence::Release(int cell) {
+  // A finished game kept on the board: a click on it starts the next one.
+  if (phase_ == TurnPhase::GameOver) {
+    if (cell != kNoCell && std::exchange(pressCell_, kNoCell) == cell) NewGame();
+    return;
+  }
   if (!InputLive()) return;
   // Only a press of this live turn counts: one made during a move or before a new game was
   // ignored or belongs to another game.
@@ -62,22 +68,28 @@ void TurnSequence::Release(int cell) {
     emit BoardChanged();
     return;
   }
-  Act(cell, state_.HoverAction, false);
+  Act(cell, state_.HoverAction, InputFrom::Pointer);
 }
 
 void TurnSequence::Deselect(InputFrom from) {
   if (!InputLive()) {
-    if (from == InputFrom::Keys) emit KeyRefused(ComputerToMove());
+    // A finished game left on the board has nothing to wait for: Space starts the next one.
+    if (from != InputFrom::Pointer && phase_ != TurnPhase::GameOver)
+      emit KeyRefused(ComputerToMove());
     return;
   }
   if (state_.Selected == kNoCell) return;
   SetSelected(kNoCell);
   emit HoverOutdated();
   emit BoardChanged();
-  emit PlayerSelected(kNoCell, false);
+  emit PlayerSelected(kNoCell, from);
 }
 
-bool TurnSequence::Activate(int cell) {
+bool TurnSequence::Activate(int cell, InputFrom key) {
+  if (phase_ == TurnPhase::GameOver) {
+    NewGame();
+    return true;
+  }
   if (!InputLive()) {
     emit KeyRefused(ComputerToMove());
     return false;
@@ -88,13 +100,13 @@ bool TurnSequence::Activate(int cell) {
   pressCell_ = kNoCell;
   const HoverActionCode action = HoverActionAt(state_, cell);
   if (action == haSelect) ShowPress(cell);
-  Act(cell, action, true);
+  Act(cell, action, key);
   // The pointer has stayed where it was: what it offers there is read again.
   emit HoverOutdated();
   return true;
 }
 
-void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
+void TurnSequence::Act(int cell, HoverActionCode action, InputFrom from) {
   const int before = state_.Selected;
   switch (action) {
     case haSelect:
@@ -110,10 +122,13 @@ void TurnSequence::Act(int cell, HoverActionCode action, bool onKeyCell) {
     case haNone:
       break;
   }
-  if (state_.Selected != before) emit PlayerSelected(state_.Selected, onKeyCell);
+  if (state_.Selected != before) emit PlayerSelected(state_.Selected, from);
 }
 
 void TurnSequence::PlaceMove(int from, int to) {
+  // A hint counts for the position it was found on.
+  hint_.reset();
+  shownMove_ = Move{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
   state_.FromCell = static_cast<std::int8_t>(from);
   state_.ToCell = static_cast<std::int8_t>(to);
   if (from != kNoCell) {

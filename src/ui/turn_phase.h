@@ -17,6 +17,7 @@ enum class TurnPhase : std::uint8_t {
   ComputerToMove,     // the worker searches Blue's answer
   ComputerMoveShown,  // the timer shows the computer's answer
   NewGameDue,         // the search unwinds; its hand-back sets up the new game
+  HintSearched,       // the worker searches the move the computer would make for the person
   GameOver,           // the side to move is stuck; the game waits for NewGame
 };
 
@@ -25,13 +26,25 @@ enum class PlayMode : std::uint8_t {
   TwoPlayers,
 };
 
-enum class InputFrom : std::uint8_t { Pointer, Keys };
+// A reader speaks the change of the focused cell's state itself only after Space.
+enum class InputFrom : std::uint8_t { Pointer, SpaceKey, OtherKey };
 
-// What the end of a game needs: its final position, its level and its mode.
+// What became of Undo, Redo or Hint.
+enum class AidAnswer : std::uint8_t {
+  Done,
+  Busy,      // a move is shown or a search runs: nothing changed
+  Nothing,   // nothing to take back or put back
+  GameOver,  // no hint once the game is over
+};
+
+// What the end of a game needs: its final position, its level, its mode, and whether a turn was
+// taken back or a hint shown in it, which keeps it from the champions table.
 struct FinishedGame {
   BoardCells board{};
   int level = 0;
   PlayMode mode = PlayMode::AgainstComputer;
+  bool tookBack = false;
+  bool hinted = false;
 };
 
 }  // namespace morvane

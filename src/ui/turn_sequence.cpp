@@ -37,6 +37,7 @@ void TurnSequence::Stop() {
 
 // The phase is what the sequence acts on; ComputerDue keeps the game's byte in step with it.
 void TurnSequence::EnterPhase(TurnPhase phase) {
+  const bool changed = phase_ != phase;
   phase_ = phase;
   switch (phase) {
     case TurnPhase::PersonMoveShown:
@@ -49,8 +50,10 @@ void TurnSequence::EnterPhase(TurnPhase phase) {
     case TurnPhase::PersonToMove:
     case TurnPhase::ComputerMoveShown:
     case TurnPhase::NewGameDue:
+    case TurnPhase::HintSearched:
       break;
   }
+  if (changed) emit PhaseChanged(phase);
 }
 
 void TurnSequence::SetLevel(int level) {
@@ -70,6 +73,7 @@ void TurnSequence::TimerTick() {
     } else {
       SetSelected(s.FromCell);
     }
+    shownMove_ = Move{s.FromCell, s.ToCell};
     emit BoardChanged();
     return;
   }
@@ -135,6 +139,10 @@ void TurnSequence::FinishMove() {
   emit BoardChanged();
   UpdateScores();
   if (phase_ == TurnPhase::ComputerMoveShown) SwitchTurn();
+  history_.Record(Move{state_.FromCell, state_.ToCell}, state_.Board[state_.ToCell], state_.Board,
+                  state_.Turn);
+  shownMove_.reset();
+  emit HistoryChanged();
   const bool answerDue = phase_ == TurnPhase::PersonMoveShown && mode_ == PlayMode::AgainstComputer;
   // Until the search starts or the game ends, no input: Blue is the computer's.
   if (!answerDue) EnterPhase(TurnPhase::PersonToMove);
@@ -149,7 +157,8 @@ void TurnSequence::FinishMove() {
 bool TurnSequence::CheckGameOver() {
   if (SideCanMove(state_.Board, state_.Turn)) return false;
   EnterPhase(TurnPhase::GameOver);
-  emit GameEnded(FinishedGame{state_.Board, state_.Level, mode_});
+  emit GameEnded(
+      FinishedGame{state_.Board, state_.Level, mode_, history_.TookBack(), history_.Hinted()});
   return true;
 }
 
@@ -185,6 +194,7 @@ void TurnSequence::SetUpNewGame() {
   SetInitialPosition(state_);
   hoverCell_ = kNoCell;
   pressCell_ = kNoCell;
+  StartHistory();
   emit ScoresChanged(2, 2);
   emit BoardChanged();
   emit NewGameSetUp();
@@ -199,8 +209,17 @@ void TurnSequence::SetUpPosition(const BoardCells& board, int side) {
   EnterPhase(ComputerToMove() ? TurnPhase::ComputerToMove : TurnPhase::PersonToMove);
   hoverCell_ = kNoCell;
   pressCell_ = kNoCell;
+  StartHistory();
   UpdateScores();
   emit BoardChanged();
+}
+
+// A game's first position, nothing to take back, and no hint yet.
+void TurnSequence::StartHistory() {
+  history_.Start(state_.Board, state_.Turn);
+  shownMove_.reset();
+  hint_.reset();
+  emit HistoryChanged();
 }
 
 void TurnSequence::StartSearch() {
@@ -216,6 +235,10 @@ void TurnSequence::SearchDone(const SearchOutcome& outcome) {
     state_.AbortSearch = 0;
     return;
   }
+  if (phase_ == TurnPhase::HintSearched) {
+    HintDone(outcome);
+    return;
+  }
   EnterPhase(TurnPhase::ComputerMoveShown);
   state_.FromCell = outcome.FromCell;
   state_.ToCell = outcome.ToCell;
@@ -224,6 +247,7 @@ void TurnSequence::SearchDone(const SearchOutcome& outcome) {
     if (state_.FromCell != kNoCell) state_.Board[state_.FromCell] = kEmpty;
     state_.Board[state_.ToCell] = kBlue;
     SetSelected(state_.ToCell);
+    shownMove_ = Move{state_.FromCell, state_.ToCell};
     emit BoardChanged();
   }
   timer_.start();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "computer_worker.h"
+#include "game/game_history.h"
 #include "game/game_state.h"
 #include "search/search_outcome.h"
 #include "turn_phase.h"
@@ -49,9 +50,9 @@ class TurnSequence : public QObject {
   // The right button or Escape let go of the selection. A key that cannot act now is refused
   // aloud (KeyRefused); the pointer's are dropped without a word.
   void Deselect(InputFrom from);
-  // Space or Return on the keyboard cursor's `cell`: a press and a release there, with what a
-  // click there offers. False when refused.
-  bool Activate(int cell);
+  // Space or Return (`key`) on the keyboard cursor's `cell`: a press and a release there, with
+  // what a click there offers. False when refused.
+  bool Activate(int cell, InputFrom key);
 
   void SetLevel(int level);
   // Read when a move is put down or handed back, so one being shown finishes as it started.
@@ -68,6 +69,21 @@ class TurnSequence : public QObject {
   void SetUpPosition(const BoardCells& board, int side);
   // The worker's result, on the GUI thread.
   void SearchDone(const SearchOutcome& outcome);
+
+  // The aids (turn_aids.cpp): a turn taken back or put back, against the computer its answer
+  // with the person's move before it, one move with two players; the computer's own search at
+  // the chosen level for the side to move. Each refuses while a move is shown or a search runs.
+  AidAnswer Undo();
+  AidAnswer Redo();
+  AidAnswer Hint();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The positions of this game and whether it still ranks.
+  const GameHistory& History() const { return history_; }
+  // The move last put on the board: the one being shown, else the last of the history.
+  std::optional<Move> LastMove() const;
+  // The hint found for the position on the board, until the next move or game.
+  std::optional<Move> ShownHint() const { return hint_; }
   // The window closes: no tick, search or hand-back runs after this.
   void Stop();
 
@@ -79,9 +95,8 @@ class TurnSequence : public QObject {
   void ScoresChanged(int red, int blue);
   // Selected changed, by the player or by the computer's move being shown.
   void SelectionChanged(int cell);
-  // The player changed the selection to `cell`. `onKeyCell`: with Space or Return on the
-  // keyboard cursor's cell, whose own change of state a reader speaks.
-  void PlayerSelected(int cell, bool onKeyCell);
+  // The player changed the selection to `cell`, with the pointer or a key.
+  void PlayerSelected(int cell, InputFrom from);
   // A key could not act: a move is shown, or the computer is to move.
   void KeyRefused(bool computerToMove);
   // What a click under a pointer that stayed still would do may have changed.
@@ -97,11 +112,19 @@ class TurnSequence : public QObject {
   void GameEnded(const FinishedGame& game);
   // The initial position stands, Red to move, nothing pending.
   void NewGameSetUp();
+  // The turn's phase changed.
+  void PhaseChanged(TurnPhase phase);
+  // The history changed: a move recorded, a turn taken back or put back, a new game.
+  void HistoryChanged();
+  // A turn taken back or put back: the position stands, its side to move is to play.
+  void TurnRestored(bool undone);
+  // The hint for the position on the board, found.
+  void HintFound(const Move& move);
 
  private:
   bool ComputerToMove() const { return mode_ == PlayMode::AgainstComputer && state_.Turn == kBlue; }
   void EnterPhase(TurnPhase phase);
-  void Act(int cell, HoverActionCode action, bool onKeyCell);
+  void Act(int cell, HoverActionCode action, InputFrom from);
   void ShowPress(int cell);
   void PlaceMove(int from, int to);
   void SwitchTurn();
@@ -112,6 +135,11 @@ class TurnSequence : public QObject {
   bool CheckGameOver();
   void SetUpNewGame();
   void StartSearch();
+  void StartHistory();
+  // The position `history_` now stands at, on the board; the game goes on from there.
+  void RestoreHistoryEntry(bool undone);
+  void HintDone(const SearchOutcome& outcome);
+  std::optional<int> HistoryPerson() const;
 
   GameState state_;
   TurnPhase phase_ = TurnPhase::PersonToMove;
@@ -124,6 +152,9 @@ class TurnSequence : public QObject {
   int pressCell_ = kNoCell;  // a left press of this live turn waiting for its release
   bool searching_ = false;
   bool stopped_ = false;
+  GameHistory history_;
+  std::optional<Move> shownMove_;  // the move the timer shows, until it is recorded
+  std::optional<Move> hint_;
 };
 
 }  // namespace morvane

@@ -11,6 +11,7 @@
 #include "ui/board_size_menu.h"
 #include "ui/board_view.h"
 #include "ui/main_form.h"
+#include "ui/turn_panel.h"
 #include "ui/turn_sequence.h"
 
 namespace morvane::test {
@@ -34,6 +35,9 @@ class FormParts {
   // The check marks of the menu.
   bool TwoPlayers() const { return form_.findChild<QAction*>("M2Players")->isChecked(); }
   bool QuickPlay() const { return form_.findChild<QAction*>("MQuickPlay")->isChecked(); }
+  // The aids as chosen, and what "Show whose turn" shows.
+  const AidChoices& Aids() const { return form_.aids_; }
+  const TurnPanel& Panel() const { return *form_.turnPanel_; }
 
  private:
   TFormMain& form_;

@@ -1,5 +1,6 @@
 // Answers the game's dialogs and message boxes in place of a player, and notes each in order:
-// "exec <dialog's object name>", "message <text>", "ask <caption> <text>", "beep".
+// "exec <dialog's object name>", "message <text>", "ask <caption> <text>",
+// "confirm <caption> <text>", "beep".
 #pragma once
 
 #include <QDialog>
@@ -69,11 +70,16 @@ class RecordingPrompter : public Prompter {
     if (onAsk) onAsk();
     return yes;
   }
+  bool Confirm(QWidget*, const QString& caption, const QString& text) override {
+    events << "confirm " + caption + " " + text;
+    return confirmYes;
+  }
   void Beep() override { events << "beep"; }
 
   std::deque<Answer> answers;
-  Answer otherwise;  // for every dialog after the queued answers
-  bool yes = false;  // the answer to every yes/no question
+  Answer otherwise;         // for every dialog after the queued answers
+  bool yes = false;         // the answer to every yes/no question
+  bool confirmYes = false;  // the answer to every question before something is given up
   QStringList events;
   std::function<void()> onMessage;  // runs after a message is noted
   std::function<void()> onAsk;      // runs after a question is noted, before its answer

@@ -54,6 +54,11 @@ bool RandomPrompter::AskYesNo(QWidget*, const QString& caption, const QString&) 
   return rng_.Percent(50);
 }
 
+bool RandomPrompter::Confirm(QWidget*, const QString& caption, const QString&) {
+  questions.push_back(caption);
+  return rng_.Percent(50);
+}
+
 void RandomPrompter::Beep() {
   ++beeps;
 }

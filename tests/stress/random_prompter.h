@@ -18,6 +18,7 @@ class RandomPrompter : public Prompter {
   int Exec(QDialog& dialog) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+  bool Confirm(QWidget* parent, const QString& caption, const QString& text) override;
   void Beep() override;
 
   QStringList messages;   // every text shown, in order

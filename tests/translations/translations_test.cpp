@@ -12,8 +12,12 @@
 
 #include "champions/champions_dialog.h"
 #include "champions/champions_table.h"
+#include "champions/end_texts.h"
 #include "champions/record_box.h"
+#include "ui/aid_texts.h"
+#include "ui/board_texts.h"
 #include "ui/translators.h"
+#include "ui/turn_panel.h"
 #include "ui/ui_fixture.h"
 
 using namespace morvane;
@@ -148,6 +152,44 @@ class TranslationsTest : public QObject {
     const QLabel* blue = form.findChild<QLabel*>("LBlue");
     QVERIFY(red->geometry().right() < form.findChild<QLabel*>("LRedRat")->x());
     QVERIFY(blue->geometry().right() < form.findChild<QLabel*>("LBlueRat")->x());
+  }
+
+  // The aids' line under the scores wraps its words: every text it shows fits its height, and the
+  // marks of whose turn it is stay inside the scores' frame.
+  void AidTextsFit_data() { PanelTextsFit_data(); }
+  void AidTextsFit() {
+    QFETCH(QString, language);
+    InstallTranslators({language});
+    TFormMain form;
+    const QLabel* line = form.findChild<QLabel*>("LTurnLine");
+    const QWidget* frame = form.findChild<QWidget*>("Bevel2");
+    QVERIFY(line && frame);
+    const QStringList texts = {
+        TurnPanel::Thinking(),
+        EndTexts::Result(49, 0) + '\n' + AidTexts::NextGame(),
+        EndTexts::Result(0, 49) + '\n' + AidTexts::NextGame(),
+        EndTexts::Result(24, 24) + '\n' + AidTexts::NextGame(),
+        AidTexts::NothingToUndo(),
+        AidTexts::NothingToRedo(),
+        AidTexts::NoHintGameOver(),
+        BoardTexts::WaitForComputer(),
+        BoardTexts::WaitForMove(),
+    };
+    QLabel probe;
+    probe.setFont(line->font());
+    probe.setWordWrap(true);
+    for (const QString& text : texts) {
+      probe.setText(text);
+      const int needed = probe.heightForWidth(line->width());
+      if (needed > line->height())
+        QFAIL(qPrintable(
+            QString("\"%1\" needs %2 pixels, has %3").arg(text).arg(needed).arg(line->height())));
+    }
+    for (const char* name : {"LRedTurn", "LBlueTurn"}) {
+      const QWidget* mark = form.findChild<QWidget*>(name);
+      QVERIFY(mark);
+      QVERIFY2(mark->geometry().right() < frame->geometry().right(), name);
+    }
   }
 
   void ChampionsDialogTextsFit_data() { PanelTextsFit_data(); }

@@ -24,16 +24,19 @@ struct Caught {
   QAccessible::Event type;
   QObject* object;
   int child;
-  QString shown;  // for a notification that shows: the text of the label inside it
+  QString shown;             // for a notification that shows: the text of the label inside it
+  bool inStatusBar = false;  // the notification's: Orca then speaks it without its role's name
 };
 
 std::vector<Caught> caught;
 
 void Catch(QAccessibleEvent* event) {
   QString shown;
+  bool inStatusBar = false;
   if (event->type() == QAccessible::ObjectShow) {
     QAccessibleInterface* item = event->accessibleInterface();
     if (item && item->role() == QAccessible::Notification) {
+      inStatusBar = item->parent() && item->parent()->role() == QAccessible::StatusBar;
       // A reader speaks the labels inside, and the item's name, which stays empty.
       if (!item->text(QAccessible::Name).isEmpty())
         shown = "name: " + item->text(QAccessible::Name);
@@ -41,7 +44,7 @@ void Catch(QAccessibleEvent* event) {
       if (shown.isEmpty()) shown = "(empty)";
     }
   }
-  caught.push_back({event->type(), event->object(), event->child(), shown});
+  caught.push_back({event->type(), event->object(), event->child(), shown, inStatusBar});
 }
 
 }  // namespace
@@ -208,6 +211,56 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     QCOMPARE(Does(6), QString("select"));
     QCOMPARE(Does(5), QString("clone here"));
     QCOMPARE(Does(48), QString("no move"));
+  }
+
+  // Orca speaks a selection's change of state after Space alone: Return's is news.
+  void ReturnsSelectionIsNewsSpacesIsNot() {
+    KeyTo(form(), 0);
+    caught.clear();
+    Key(form(), Qt::Key_Space);
+    QVERIFY(Cell(0)->state().selected);
+    Key(form(), Qt::Key_Space);
+    QCOMPARE(News(), QStringList());
+    Key(form(), Qt::Key_Return);
+    QVERIFY(Cell(0)->state().selected);
+    QCOMPARE(News(), QStringList({"a1, Red, selected"}));
+    caught.clear();
+    Key(form(), Qt::Key_Return);
+    QVERIFY(!Cell(0)->state().selected);
+    QCOMPARE(News(), QStringList({"unselected"}));
+  }
+
+  // Left and Right move between the menus; the menu reached is named after its item, which the
+  // reader speaks first. A menu opened from the board is the one its key named.
+  void MenusReachedByArrowsAreNamed() {
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QWidget* to = QApplication::activePopupWidget();
+      if (!to) to = QApplication::focusWidget();
+      QTest::keyClick(to, key, modifiers);
+      QTest::qWait(20);
+    };
+    press(Qt::Key_O, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QCOMPARE(News(), QStringList());
+    press(Qt::Key_Right);
+    QCOMPARE(News(), QStringList({"Level menu."}));
+    press(Qt::Key_Left);
+    QCOMPARE(News(), QStringList({"Level menu.", "Options menu."}));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(News().size(), 2);
+  }
+
+  // Every piece of news is a notification in a status bar, which Orca speaks without first
+  // saying "notification".
+  void NewsComesFromTheStatusBar() {
+    KeyClick(form(), 1);
+    TickToTheEnd();
+    ClickCell(form(), 6);
+    QCOMPARE(News(),
+             QStringList({"Red cloned to b1. Blue to move. Red 3, Blue 2.", "g1, Blue, selected"}));
+    for (const Caught& event : caught)
+      if (!event.shown.isEmpty()) QVERIFY2(event.inStatusBar, qPrintable(event.shown));
   }
 
   // Against the computer Red's news is the move alone: the answer, with the score, follows.
@@ -401,6 +454,22 @@ class BoardAccessibilityTest : public QObject, WindowFixture {
     caught.clear();
     for (int i = 0; i < 4; ++i) Trigger("MNew");
     QCOMPARE(News(), QStringList(4, "New game. Red to move."));
+  }
+
+  // A reader switched on while the window is active reads the board, whose description holds
+  // the news: the news is not shown again.
+  void AReaderSwitchedOnLateHearsTheNewsOnce() {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    CloseAll();
+    platform->setActive(false);
+    OpenAll();
+    QVERIFY(form().isActiveWindow());
+    caught.clear();
+    platform->setActive(true);
+    QTest::qWait(1500);  // past the time a reader is given to take the program in
+    QCOMPARE(News(), QStringList());
+    QCOMPARE(Description(), QString("New game. Red to move."));
   }
 
   void MoreThanOnePieceTurned() {

@@ -150,7 +150,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus, QStringList({"&Game", "&Options", "Level", "&?"}));
     for (QAction* item : Child<QMenu>(form, "MGame")->actions())
       gameItems << (item->isSeparator() ? QString("-") : item->text());
-    QCOMPARE(gameItems, QStringList({"&New", "&Champions", "-", "&Exit"}));
+    // The aids' items follow, behind a separator of their own.
+    QCOMPARE(gameItems.mid(0, 5), QStringList({"&New", "&Champions", "-", "&Exit", "-"}));
   }
 
   void FirstRunWritesZeroAndDefaults() {

@@ -91,6 +91,9 @@ def main():
         player.cell('Down to a%d' % row, 'Down', 'a%d' % row)
     for col in 'bcdefg':
         player.cell('Right to %s7' % col, 'Right', col + '7')
+    # Return acts as Space does, and is heard though Orca speaks a selection only after Space.
+    player.hears('Return on Red\'s g7', r'g7, Red, selected', 'Return')
+    player.hears('Return on g7 again', r'unselected', 'Return')
     for row in range(6, 0, -1):
         player.cell('Up to g%d' % row, 'Up', 'g%d' % row)
     player.cell('Left to f1', 'Left', 'f1')
@@ -114,8 +117,9 @@ def main():
         player.cell('Left after menu %s' % letter, 'Left', 'e1')
         player.cell('Right after menu %s' % letter, 'Right', 'f1')
     player.hears('menu o', r'check box', alt='o')
-    player.hears('Right to the Level menu', r'1 check box', 'Right')
-    player.hears('Left to the Options menu', r'Player and computer', 'Left')
+    # Between the menus: the item that takes the focus, then the menu it is in.
+    player.hears('Right to the Level menu', r'1 check box.* Level menu\.', 'Right')
+    player.hears('Left to the Options menu', r'Player and computer.* Options menu\.', 'Left')
     player.hears('Escape after Right and Left', back, 'Escape')
     player.cell('Down after the menus', 'Down', 'f2')
     player.cell('Up after the menus', 'Up', 'f1')
@@ -182,13 +186,18 @@ def main():
 
     # A check item chosen says its new state.
     player.hears('menu o for quick play', r'check box', alt='o')
-    player.hears('up to the board sizes', r'Board size', 'Up')
-    player.hears('up to quick play', r'Quick play \(no animated\) check box not checked', 'Up')
+    player.hears('down to two players', r'Two players check box not checked', 'Down')
+    player.hears('down to quick play', r'Quick play \(no animated\) check box not checked',
+                 'Down')
     player.hears('quick play chosen', r'Quick play \(no animated\) checked\.', 'Return')
     player.hears('menu o for quick play again', r'check box', alt='o')
-    player.hears('up to the board sizes again', r'Board size', 'Up')
-    player.hears('up to quick play again', r'Quick play \(no animated\) check box checked', 'Up')
+    player.hears('down to two players again', r'Two players check box not checked', 'Down')
+    player.hears('down to quick play again', r'Quick play \(no animated\) check box checked',
+                 'Down')
     player.hears('quick play chosen again', r'Quick play \(no animated\) not checked\.', 'Return')
+    # News is spoken as news, not announced as a notification first.
+    if 'notification.' in lines():
+        fail('Orca said "notification." before news: %s' % lines())
     print('Orca spoke cells alone, left the menus for the board, repeated the news and said the'
           ' state on S')
     key('ctrl+x')

@@ -184,6 +184,11 @@ def main():
     table = wait_for('board in the window', lambda: find(app, is_board))
     subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
     speech.heard('the window', r'Morvane frame')
+    # The first game's news, once: Orca reads it with the board, and it is not shown again.
+    speech.heard('the first game\'s news', r'New game\. Red to move\.')
+    time.sleep(2.5)
+    if Speech.text().count('New game. Red to move.') != 1:
+        fail('the first game\'s news was not said once: %s' % Speech.text())
 
     # The cursor, the selection and what a click does there.
     key('Right')
@@ -202,6 +207,14 @@ def main():
     # The menus: checked and unchecked items, the popup's name, the short-cuts; quick play on.
     menu('o')
     speech.heard('the Options menu', r'Player and computer check box checked\.')
+    key('Up')
+    speech.heard('Up to the last item', r'Board size\.')
+    key('Right')
+    speech.heard('into the board sizes', r'Classic check box checked\.')
+    key('Left')
+    speech.heard('back from the board sizes', r'Board size\.')
+    key('Down')
+    speech.heard('Down round to the first item', r'Player and computer check box checked\.')
     key('Down')
     speech.heard('Down in the menu', r'Two players check box not checked\.')
     key('Right')
@@ -211,19 +224,15 @@ def main():
         fail('the level items are not in a popup named "Level"')
     key('Left')
     speech.heard('back in the Options menu', r'Player and computer check box checked\.')
-    key('Up')
-    speech.heard('Up to the last item', r'Board size\.')
-    key('Right')
-    speech.heard('into the board sizes', r'Classic check box checked\.')
-    key('Left')
-    speech.heard('back from the board sizes', r'Board size\.')
-    key('Up')
-    speech.heard('Up to quick play', r'Quick play \(no animated\) check box not checked\.')
+    key('Down')
+    speech.heard('Down in the menu', r'Two players check box not checked\.')
+    key('Down')
+    speech.heard('Down past the separator', r'Quick play \(no animated\) check box not checked\.')
     key('Return')
     menu('g')
     speech.heard('the Game menu', r'New Ctrl\+G\.')
     key('Up')
-    speech.heard('Up to the last item', r'Exit Ctrl\+X\.')
+    speech.heard('Up to the last item', r'Hint Ctrl\+H\.')
     key('Escape')
     key('Escape')
     speech.heard('back on the board', r'a1, Red')
@@ -294,7 +303,7 @@ def main():
     headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
     if headers != ['N', 'Name', 'Red', 'Blue', 'Level']:
         fail('the champions table\'s column headers read %s' % headers)
-    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != NAME:
+    if cells.getRowHeader(1).name != '1' or cells.getAccessibleAt(1, 1).name != 'Name ' + NAME:
         fail('rank 1 reads %r, %r' % (cells.getRowHeader(1).name, cells.getAccessibleAt(1, 1).name))
     # Read-only cells offer nothing to do.
     actions = [a.getRoleName() for a in (cells.getAccessibleAt(1, c) for c in range(cells.nColumns))
@@ -307,9 +316,10 @@ def main():
     key('Tab')
     speech.heard('Tab to the champions table', r'table with 11 rows 5 columns')
     key('Down')
-    speech.heard('the first record', NAME)
+    speech.heard('the first record, each cell with its column',
+                 r'1\. Name %s\. Red \d+\. Blue \d+\. Level 1\.' % re.escape(NAME))
     key('Right')
-    speech.heard('the first record\'s name', r'Name column header ' + NAME)
+    speech.heard('the first record\'s name', r'Name column header Name ' + re.escape(NAME))
     key('Return')
     speech.heard('the new game', r'New game\. Red to move\.')
     print('%d turns heard through Orca in %.0f s, the end "%s", the dialogs and the new game' %

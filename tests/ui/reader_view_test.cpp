@@ -108,12 +108,17 @@ class ReaderViewTest : public QObject, WindowFixture {
     QCOMPARE(headers, QStringList({"N", "Name", "Red", "Blue", "Level"}));
     for (int rank = 1; rank <= 10; ++rank)
       QCOMPARE(table->rowDescription(rank), QString::number(rank));
-    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Ann"));
-    QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("Bob"));
+    // A reader reading a row reads no headers: a record's cells say theirs.
+    QStringList ann;
+    for (int column = 0; column < 5; ++column)
+      ann << table->cellAt(1, column)->text(QAccessible::Name);
+    QCOMPARE(ann, QStringList({"1", "Name Ann", "Red 30", "Blue 10", "Level 3"}));
+    QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QString("Name Bob"));
+    QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), QString());  // no record there
 
     // A cell is only read: no action; it names its own headers.
     QAccessibleInterface* bob = table->cellAt(2, 3);
-    QCOMPARE(bob->text(QAccessible::Name), QString("20"));
+    QCOMPARE(bob->text(QAccessible::Name), QString("Blue 20"));
     QVERIFY(!bob->actionInterface());
     QAccessibleTableCellInterface* cell = bob->tableCellInterface();
     QVERIFY(cell);
