@@ -88,11 +88,14 @@ expected=$(cd "$out" && ls -- *.dsc *.tar.xz *.deb *.buildinfo | sort | tr '\n' 
 [ "$listed" = "$expected" ] || fail "the .changes lists '$listed', not '$expected'"
 
 # Everything lintian says about the upload, to the pedantic notes, fails, but the two misspellings
-# that the game's own texts carry.
+# that the game's own texts carry and, from a lintian older than the Standards-Version that
+# unstable's lintian holds current, that it knows no such version (README).
+standards_version=$(sed -n 's/^Standards-Version: *//p' "$(dirname "$changelog")/control")
 report=$(lintian --info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 unexpected=$(grep -v -e '^I: morvane: spelling-error-in-binary informations information ' \
-  -e '^I: morvane: spelling-error-in-binary programm program ' <<<"$report" || true)
+  -e '^I: morvane: spelling-error-in-binary programm program ' \
+  -e "^W: morvane source: newer-standards-version $standards_version " <<<"$report" || true)
 [ -z "$unexpected" ] || fail "lintian: $unexpected"
 
 if [ "$failures" -gt 0 ]; then

@@ -44,8 +44,11 @@ if [ "${1:-}" = in-fresh-system ]; then
   }
   echo "dpkg-buildpackage: $((SECONDS - started)) s" >>"$out/times"
   started=$SECONDS
-  as_builder sh -c 'lintian --info --pedantic /build/morvane_*.changes' >"$out/lintian" 2>&1 || true
+  as_builder sh -c 'lintian --display-info --pedantic /build/morvane_*.changes' >"$out/lintian" 2>&1 || true
   echo "lintian: $((SECONDS - started)) s" >>"$out/times"
+  # What lintian's AppStream check rests on, said in full.
+  in_root appstreamcli validate --no-net \
+    /build/morvane/resources/org.morvane.Morvane.metainfo.xml >"$out/appstream" 2>&1 || true
   cp "$root"/build/*.deb "$root"/build/*.changes "$root"/build/*.buildinfo "$out/"
   exit 0
 fi
@@ -68,7 +71,7 @@ mkdir -p "$out"
 started=$SECONDS
 status=0
 mmdebstrap --quiet --variant=buildd --aptopt='Acquire::Check-Valid-Until "false"' \
-  --include=passwd,lintian \
+  --include=passwd,lintian,appstream \
   --customize-hook="\"$0\" in-fresh-system \"\$1\" \"$dsc\" \"$out\" $mode" \
   "$release" /dev/null >"$out/mmdebstrap.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
@@ -106,6 +109,14 @@ elif grep -qE 'Linking CXX executable .*_test' "$out/build.log"; then
   fail "with nocheck the tests were built all the same"
 fi
 
+# AppStream 1.0 wants a homepage, which the game does not have yet: lintian's failed validation
+# may stand for that warning alone.
+appstream_note=()
+if grep -qE '^W: [^ ]+:~: url-homepage-missing$' "$out/appstream" &&
+  [ -z "$(grep -E '^[EW]: ' "$out/appstream" | grep -v ':~: url-homepage-missing$' || true)" ]; then
+  appstream_note=(-e '^W: morvane: appstream-metadata-validation-failed ')
+fi
+
 # What lintian may say, and README says why: the game's own spelling; on releases older than the
 # newest, a Standards-Version newer than they know; on the newest, debhelper's compatibility level
 # that the oldest release still needs, and the fields that the oldest still asks for.
@@ -115,8 +126,8 @@ unexpected=$(grep -v -E \
   -e '^I: morvane: spelling-error-in-binary (informations information|programm program) ' \
   -e '^W: morvane source: newer-standards-version ' \
   -e '^P: morvane source: package-uses-old-debhelper-compat-version 13$' \
-  -e '^P: morvane source: redundant-priority-optional' \
-  -e '^P: morvane source: redundant-rules-requires-root' \
-  <<<"$report" || true)
+  -e '^P: morvane source: redundant-priority-optional-field ' \
+  -e '^P: morvane source: redundant-rules-requires-root-no-field ' \
+  "${appstream_note[@]}" <<<"$report" || true)
 [ -z "$unexpected" ] || fail "lintian: $unexpected"
 [ "$failures" -eq 0 ]
