@@ -51,7 +51,9 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $NF }')
 for expected in "-rwxr-xr-x root/root ./usr/games/morvane" \
+  "-rwxr-xr-x root/root ./usr/games/morvane-engine" \
   "-rw-r--r-- root/root ./usr/share/man/man6/morvane.6.gz" \
+  "-rw-r--r-- root/root ./usr/share/man/man6/morvane-engine.6.gz" \
   "-rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml" \
   "-rw-r--r-- root/root ./usr/share/applications/$id.desktop" \
   "-rw-r--r-- root/root ./usr/share/doc/morvane/copyright" \
