@@ -93,7 +93,7 @@ expected=$(cd "$out" && ls -- *.dsc *.tar.xz *.deb *.buildinfo | sort | tr '\n' 
 # that the game's own texts carry and, from a lintian older than the Standards-Version that
 # unstable's lintian holds current, that it knows no such version (README).
 standards_version=$(sed -n 's/^Standards-Version: *//p' "$(dirname "$changelog")/control")
-report=$(lintian --info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
+report=$(lintian --display-info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 unexpected=$(grep -v -e '^I: morvane: spelling-error-in-binary informations information ' \
   -e '^I: morvane: spelling-error-in-binary programm program ' \
