@@ -120,11 +120,12 @@ fi
 # What lintian may say, and README says why: the game's own spelling; on releases older than the
 # newest, a Standards-Version newer than they know; on the newest, debhelper's compatibility level
 # that the oldest release still needs, and the fields that the oldest still asks for.
+standards_version=$(sed -n 's/^Standards-Version: *//p' "$dsc")
 report=$(grep -v 'running with root privileges' "$out/lintian" || true)
 [ -z "$report" ] || sed 's/^/  /' <<<"$report"
 unexpected=$(grep -v -E \
   -e '^I: morvane: spelling-error-in-binary (informations information|programm program) ' \
-  -e '^W: morvane source: newer-standards-version ' \
+  -e "^W: morvane source: newer-standards-version $standards_version " \
   -e '^P: morvane source: package-uses-old-debhelper-compat-version 13$' \
   -e '^P: morvane source: redundant-priority-optional-field ' \
   -e '^P: morvane source: redundant-rules-requires-root-no-field ' \
