@@ -72,9 +72,13 @@ if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
   # Everything that make and make test will ask for, so that root does it once; a fresh system
   # has no package lists yet.
   mapfile -t all_missing < <(missing_of "${build_packages[@]}" "${test_packages[@]}")
+  mapfile -t all_locales < <(missing_locales)
   {
     echo "$0: installing packages needs root or sudo. As root:"
-    echo "  apt-get update && apt-get install --no-install-recommends ${all_missing[*]}"
+    [ ${#all_missing[@]} -eq 0 ] ||
+      echo "  apt-get update && apt-get install --no-install-recommends ${all_missing[*]}"
+    [ ${#all_locales[@]} -eq 0 ] ||
+      echo "  and make the locales ${all_locales[*]} (in /etc/locale.gen, then locale-gen)"
   } >&2
   exit 1
 fi
