@@ -24,7 +24,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: all deps test-deps configure build test test-build test-asan test-tsan tsan fuzz install package run clean
+.PHONY: all deps test-deps configure build test test-build test-asan test-tsan tsan fuzz install package package-releases run clean
 
 all: build
 
@@ -54,9 +54,18 @@ test:
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
 
+# The tests leave the tree as they found it: what git sees changed or new is the same after them.
+TREE_BEFORE = $(BUILD_DIR)/tree-before-tests
+define tree_unchanged
+	@scripts/tree-status.sh | diff $(TREE_BEFORE) - >/dev/null || { echo "FAIL: the tests changed \
+	  the tree (left: >, removed: <):"; scripts/tree-status.sh | diff $(TREE_BEFORE) -; exit 1; }
+endef
+
 test-build: test-deps
 	@$(MAKE) --no-print-directory build BUILD_ART=ON
+	@scripts/tree-status.sh >$(TREE_BEFORE)
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(tree_unchanged)
 
 test-asan: test-deps
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DMORVANE_SANITIZE=address >/dev/null
@@ -90,6 +99,12 @@ package: deps
 	  $(BUILD_DIR)/package >$(BUILD_DIR)/package.log 2>&1 || { tail -n 30 $(BUILD_DIR)/package.log; \
 	  echo "make package failed; the whole log is $(BUILD_DIR)/package.log"; exit 1; }
 	@ls "$$(cd $(BUILD_DIR)/package && pwd)"/*.deb "$$(cd $(BUILD_DIR)/package && pwd)"/*.dsc
+
+# The package built in a fresh system of each Debian release, with the build's tests in every one
+# (make test runs them in this machine's release only); as root.
+package-releases: package
+	@MORVANE_RELEASE_TESTS=all tests/package/release_builds_test.sh $(BUILD_DIR)/package \
+	  $(BUILD_DIR)/releases bookworm trixie sid
 
 run: build
 	@$(BUILD_DIR)/morvane

@@ -10,14 +10,17 @@ set(MORVANE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/morvane)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS morvane RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
+# The game and the engine tool, which answers for the rules and the search from the shell.
+install(TARGETS morvane morvane-engine RUNTIME DESTINATION ${MORVANE_INSTALL_GAMESDIR})
 # A stripped install (the package, `cmake --install --strip`) strips as Debian does: without the
 # compilers' version notes either.
-install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MORVANE_INSTALL_GAMESDIR}/morvane\"
-    COMMAND_ERROR_IS_FATAL ANY)
-endif()")
+foreach(program morvane morvane-engine)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MORVANE_INSTALL_GAMESDIR}/${program}\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endforeach()
 
 # The sizes are the game's own list, which the window loads and the art tool draws: every size
 # that menus, panels and the icon theme ask for.
@@ -38,7 +41,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${MORVANE_ID}.metainfo.xml
 # The manual page and the changelog go compressed, as Debian has them, and without a time stamp
 # in the gzip header, so that the same sources give the same package.
 set(compressed)
-foreach(pair "docs/morvane.6;morvane.6.gz" "debian/changelog;changelog.gz")
+foreach(pair "docs/morvane.6;morvane.6.gz" "docs/morvane-engine.6;morvane-engine.6.gz"
+             "debian/changelog;changelog.gz")
   list(GET pair 0 source)
   list(GET pair 1 output)
   add_custom_command(
@@ -52,6 +56,7 @@ foreach(pair "docs/morvane.6;morvane.6.gz" "debian/changelog;changelog.gz")
 endforeach()
 add_custom_target(morvane_docs ALL DEPENDS ${compressed})
 
-install(FILES ${CMAKE_BINARY_DIR}/doc/morvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/doc/morvane.6.gz ${CMAKE_BINARY_DIR}/doc/morvane-engine.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${MORVANE_INSTALL_DOCDIR})

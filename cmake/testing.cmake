@@ -3,6 +3,30 @@
 # reader, other users, the network, or they build the package; the package's own build leaves
 # them out (debian/rules).
 
+# Every test has a timeout: this one where its folder sets none (the tests.have_timeouts test checks
+# that none is left without).
+set(MORVANE_TEST_TIMEOUT 300)
+
+# Gives every test of the current folder that has no timeout at the folder's end the default one.
+# The test functions below call it; a folder that calls add_test alone calls it itself.
+function(morvane_default_timeouts)
+  get_property(scheduled DIRECTORY PROPERTY MORVANE_DEFAULT_TIMEOUTS)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY MORVANE_DEFAULT_TIMEOUTS ON)
+    cmake_language(DEFER CALL _morvane_fill_timeouts)
+  endif()
+endfunction()
+
+function(_morvane_fill_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${MORVANE_TEST_TIMEOUT})
+    endif()
+  endforeach()
+endfunction()
+
 # One GoogleTest program per test folder, from every *_test.cpp in it, linked to the libraries
 # given after the name.
 function(morvane_gtest_folder name)
@@ -10,7 +34,8 @@ function(morvane_gtest_folder name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT ${MORVANE_TEST_TIMEOUT})
+  morvane_default_timeouts()
 endfunction()
 
 # A QtTest program, not yet a ctest entry:
@@ -26,6 +51,7 @@ endfunction()
 # A ctest entry TEST that runs PROGRAM offscreen, with the environment entries (NAME=VALUE) given
 # after the timeout in seconds.
 function(morvane_qtest_run test program timeout)
+  morvane_default_timeouts()
   add_test(NAME ${test} COMMAND ${program})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARGN}"
                        TIMEOUT ${timeout})

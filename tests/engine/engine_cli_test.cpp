@@ -1,5 +1,6 @@
 // morvane-engine from the outside: bad input gives one line on stderr and exit status 2, good
 // input the answers of the rules and the search.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +53,13 @@ EngineRun RunEngine(const std::vector<std::string>& args, Stdout stdoutTo = Stdo
   if (pid == 0) {
     if (stdoutTo == Stdout::kCaptured) dup2(fileno(out), 1);
     if (stdoutTo == Stdout::kFull && !std::freopen("/dev/full", "w", stdout)) _exit(126);
-    if (stdoutTo == Stdout::kClosed) close(1);
+    // Closed as far as writing goes (EBADF), yet taken: a library preloaded into the engine
+    // (faketime's) opens files before main, and the first would land on a free descriptor 1.
+    if (stdoutTo == Stdout::kClosed) {
+      const int readOnly = open("/dev/null", O_RDONLY);
+      if (readOnly < 0 || dup2(readOnly, 1) < 0) _exit(126);
+      close(readOnly);
+    }
     dup2(fileno(err), 2);
     execv(program.c_str(), argv.data());
     _exit(127);

@@ -44,10 +44,11 @@ TEST(PositionText, RejectsBadTextWithOneLineSayingWhy) {
   badCell[10] = 'x';
   std::string controlCell = kInitialRed;
   controlCell[3] = '\n';
+  // replace() rather than [] past the short-string buffer, which GCC 16 takes for an overflow.
   std::string noSpace = kInitialRed;
-  noSpace[49] = '-';
+  noSpace.replace(49, 1, 1, '-');
   std::string badSide = kInitialRed;
-  badSide[50] = 'R';
+  badSide.replace(50, 1, 1, 'R');
   std::string newlineSide = kInitialRed;
   newlineSide[50] = '\n';
   const BadCase cases[] = {

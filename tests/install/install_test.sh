@@ -17,7 +17,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-[ -x "$root/usr/games/morvane" ] || fail "usr/games/morvane missing or not executable"
+for program in morvane morvane-engine; do
+  [ -x "$root/usr/games/$program" ] || fail "usr/games/$program missing or not executable"
+done
 
 # A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23.
 png_size() {
@@ -51,13 +53,20 @@ if [ -f "$metainfo" ]; then
   grep -qF "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml has another id"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$id.metainfo.xml does not launch $id.desktop"
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+  # The game has no homepage yet (README): AppStream 1.0 warns of that, and of nothing else.
+  if ! report=$(LC_ALL=C.UTF-8 LANGUAGE= appstreamcli validate --no-net "$metainfo" 2>&1); then
+    refused=$(grep -E '^[EW]: ' <<<"$report" | grep -vE '^W: [^ ]+:~: url-homepage-missing$' || true)
+    if [ -n "$refused" ] || ! grep -qE '^W: [^ ]+:~: url-homepage-missing$' <<<"$report"; then
+      fail "appstreamcli rejects $id.metainfo.xml: $report"
+    fi
+  fi
 else
   fail "$metainfo missing"
 fi
 
 # Compressed without a time stamp, as Debian wants them.
-for file in share/man/man6/morvane.6.gz share/doc/morvane/changelog.gz; do
+for file in share/man/man6/morvane.6.gz share/man/man6/morvane-engine.6.gz \
+  share/doc/morvane/changelog.gz; do
   if [ ! -f "$root/usr/$file" ]; then
     fail "usr/$file missing"
     continue
@@ -65,15 +74,20 @@ for file in share/man/man6/morvane.6.gz share/doc/morvane/changelog.gz; do
   gzip -t "$root/usr/$file" || fail "usr/$file is not gzip"
   [ "$(od -An -tu4 -j4 -N4 "$root/usr/$file" | tr -d ' ')" = 0 ] || fail "usr/$file has a time stamp"
 done
-page=$(zcat "$root/usr/share/man/man6/morvane.6.gz")
-grep -q '^\.TH MORVANE 6 ' <<<"$page" || fail "morvane.6 is not a page of section 6"
-# whatis and lexgrog read the NAME line raw: plain words, no troff escapes but the dash.
-name_line=$(sed -n '/^\.SH NAME$/{n;p;q}' <<<"$page")
-grep -qE "^morvane \\\\- [A-Za-z0-9 ,.']+$" <<<"$name_line" || fail "NAME line is not plain words: $name_line"
+for program in morvane morvane-engine; do
+  page=$(zcat "$root/usr/share/man/man6/$program.6.gz" 2>/dev/null || true)
+  title=$(tr 'a-z' 'A-Z' <<<"$program")
+  grep -q "^\\.TH $title 6 " <<<"$page" || fail "$program.6 is not a page of section 6"
+  # whatis and lexgrog read the NAME line raw: plain words, no troff escapes but the dash.
+  name_line=$(sed -n '/^\.SH NAME$/{n;p;q}' <<<"$page")
+  grep -qE "^$program \\\\- [A-Za-z0-9 ,.']+$" <<<"$name_line" ||
+    fail "NAME line of $program.6 is not plain words: $name_line"
+done
 grep -qF "Files: *" "$root/usr/share/doc/morvane/copyright" || fail "copyright is not in the Debian format"
 
 # Nothing else: no headers, static libraries or test programs.
 unexpected=$(cd "$root" && find . -type f | grep -v -e '^\./usr/games/morvane$' \
+  -e '^\./usr/games/morvane-engine$' -e '^\./usr/share/man/man6/morvane-engine\.6\.gz$' \
   -e '^\./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/morvane\.png$' \
   -e "^\./usr/share/applications/$id\.desktop$" -e "^\./usr/share/metainfo/$id\.metainfo\.xml$" \
   -e '^\./usr/share/man/man6/morvane\.6\.gz$' \

@@ -71,8 +71,10 @@ with tempfile.TemporaryDirectory() as folder:
         probe = os.path.join(folder, "probe.cpp")
         with open(probe, "w") as out:
             out.write(f'#include "{header}"\n')
+        # The compiler's English message is the one looked for, whatever the session's language.
         result = subprocess.run(probe_command(entry, probe), cwd=entry["directory"],
-                                capture_output=True, text=True)
+                                capture_output=True, text=True,
+                                env=dict(os.environ, LC_ALL="C", LANGUAGE=""))
         missing = f"{header}: No such file or directory" in result.stderr
         if allowed and result.returncode != 0:
             print(f"FAIL: {source_file} cannot include {header}:\n{result.stderr}")

@@ -88,8 +88,9 @@ if [ "${1:-}" = in-fresh-system ]; then
   done
   chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq morvane >/dev/null 2>&1 ||
     { echo "FAIL: apt-get purge morvane failed"; exit 1; }
-  left=$(cd "$root" && ls -d usr/games/morvane usr/share/doc/morvane \
-    usr/share/man/man6/morvane.6.gz usr/share/icons/hicolor/*/apps/morvane.png 2>/dev/null || true)
+  left=$(cd "$root" && ls -d usr/games/morvane usr/games/morvane-engine usr/share/doc/morvane \
+    usr/share/man/man6/morvane.6.gz usr/share/man/man6/morvane-engine.6.gz \
+    usr/share/icons/hicolor/*/apps/morvane.png 2>/dev/null || true)
   [ -z "$left" ] || { echo "FAIL: purged, yet left: $left"; exit 1; }
   exit 0
 fi

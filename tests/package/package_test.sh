@@ -51,7 +51,9 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $NF }')
 for expected in "-rwxr-xr-x root/root ./usr/games/morvane" \
+  "-rwxr-xr-x root/root ./usr/games/morvane-engine" \
   "-rw-r--r-- root/root ./usr/share/man/man6/morvane.6.gz" \
+  "-rw-r--r-- root/root ./usr/share/man/man6/morvane-engine.6.gz" \
   "-rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml" \
   "-rw-r--r-- root/root ./usr/share/applications/$id.desktop" \
   "-rw-r--r-- root/root ./usr/share/doc/morvane/copyright" \
@@ -88,11 +90,14 @@ expected=$(cd "$out" && ls -- *.dsc *.tar.xz *.deb *.buildinfo | sort | tr '\n' 
 [ "$listed" = "$expected" ] || fail "the .changes lists '$listed', not '$expected'"
 
 # Everything lintian says about the upload, to the pedantic notes, fails, but the two misspellings
-# that the game's own texts carry.
-report=$(lintian --info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
+# that the game's own texts carry and, from a lintian older than the Standards-Version that
+# unstable's lintian holds current, that it knows no such version (README).
+standards_version=$(sed -n 's/^Standards-Version: *//p' "$(dirname "$changelog")/control")
+report=$(lintian --display-info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 unexpected=$(grep -v -e '^I: morvane: spelling-error-in-binary informations information ' \
-  -e '^I: morvane: spelling-error-in-binary programm program ' <<<"$report" || true)
+  -e '^I: morvane: spelling-error-in-binary programm program ' \
+  -e "^W: morvane source: newer-standards-version $standards_version " <<<"$report" || true)
 [ -z "$unexpected" ] || fail "lintian: $unexpected"
 
 if [ "$failures" -gt 0 ]; then

@@ -12,6 +12,8 @@ import time
 
 import pyatspi
 
+# The source tree stays as it was: no __pycache__ beside the module.
+sys.dont_write_bytecode = True
 from atspi_board import fail, find, game, wait_for
 
 ENGINE = sys.argv[1]

@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+# The source tree stays as it was: no __pycache__ beside the module.
+sys.dont_write_bytecode = True
 from orca_play import Speech, fail, find, game, is_board, key, menu, wait_for, SPOKEN, WAIT
 
 QUIET = 1.2  # seconds without a new utterance after which Orca is taken to be done
