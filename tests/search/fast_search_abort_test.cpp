@@ -19,9 +19,10 @@ TEST(FastSearchAbort, RaisedAtRandomMomentsLeavesNoTrace) {
   FastSearch clean(neverAbort, std::size_t{8} << 20);
   SeededRandom random(77);
   // A loaded machine wakes the raiser late and fewer runs are cut short: such a run goes on with
-  // further positions, so the aborted path is always taken often enough to be judged.
+  // further positions, so the aborted path is always taken often enough to be judged. Two busy
+  // cores under the whole suite have cut short as few as 7 of 96 such runs.
   constexpr int kPositions = 24;
-  constexpr int kMostPositions = 4 * kPositions;
+  constexpr int kMostPositions = 16 * kPositions;
   constexpr int kAbortedWanted = 9;
   int aborted = 0;
   for (int i = 0; i < kPositions || (aborted < kAbortedWanted && i < kMostPositions); ++i) {
