@@ -27,10 +27,8 @@ bool IsBlank(char c) {
 }
 
 int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  const qsizetype at = QByteArrayView("0123456789abcdefABCDEF").indexOf(c);
+  return at < 16 ? int(at) : int(at) - 6;
 }
 
 struct IniLine {
@@ -169,9 +167,8 @@ QVariant ValueOfText(const QVariant& unescaped) {
   return typed ? QVariant(values) : QVariant(texts);
 }
 
-// Past the end of the physical line that `end` is on, a comment after it included.
-qsizetype PastLineBreak(const QByteArray& data, qsizetype end) {
-  while (end < data.size() && !IsBreak(data[end])) ++end;
+// Past a line break at `end`, if there is one.
+qsizetype PastBreak(const QByteArray& data, qsizetype end) {
   if (end < data.size() && data[end] == '\r') ++end;
   if (end < data.size() && data[end] == '\n') ++end;
   return end;
@@ -199,7 +196,10 @@ KeyLines FindKey(const QByteArray& data, const QString& key) {
                UnescapedKey(text.first(line.equals - line.start).trimmed()) == key) {
       found.lines.push_back(line);
     }
-    if (general) found.insertAt = PastLineBreak(data, line.end);
+    // Past the end of the physical line, a comment after it included.
+    qsizetype end = line.end;
+    while (end < data.size() && !IsBreak(data[end])) ++end;
+    if (general) found.insertAt = PastBreak(data, end);
   }
   return found;
 }
@@ -241,10 +241,6 @@ std::optional<QByteArray> EncodedValue(const QVariant& value) {
   }
 }
 
-bool ReadsAsMeant(const QVariant& read, const QVariant& meant) {
-  return read.typeId() == meant.typeId() && read == meant;
-}
-
 }  // namespace
 
 QVariant IniValue(const QByteArray& text, const QString& key) {
@@ -267,14 +263,14 @@ std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& ke
   const QVariant meant = value.typeId() == QMetaType::QByteArray || !value.isValid()
                              ? value
                              : QVariant(QString::fromLatin1(*encoded));
+  const auto readsAsMeant = [&](const QByteArray& bytes) {
+    const QVariant read = IniValue(bytes, key);
+    return read.typeId() == meant.typeId() && read == meant;
+  };
   if (!value.isValid()) {
     // Every line of the key, or an earlier one would be read in its place.
-    for (auto line = found.lines.rbegin(); line != found.lines.rend(); ++line) {
-      qsizetype end = line->end;
-      if (end < result.size() && result[end] == '\r') ++end;
-      if (end < result.size() && result[end] == '\n') ++end;
-      result.remove(line->start, end - line->start);
-    }
+    for (auto line = found.lines.rbegin(); line != found.lines.rend(); ++line)
+      result.remove(line->start, PastBreak(result, line->end) - line->start);
   } else if (!found.lines.empty()) {
     // The last line is the one read; the others say nothing.
     const IniLine& line = found.lines.back();
@@ -287,12 +283,12 @@ std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& ke
     const qsizetype at = text.startsWith(kByteOrderMark) ? 3 : 0;
     result.insert(at, "[General]\n" + assignment + (result.size() == at ? "\n" : "\n\n"));
   }
-  if (ReadsAsMeant(IniValue(result, key), meant)) return result;
+  if (readsAsMeant(result)) return result;
   // A file that ends inside a quote or after a lone backslash takes no line in its midst: a
   // section of its own at the end, after what closes the quote, says the value last.
   for (const char* close : {"\n\n", "\"\n\n", "\n\"\n\n"}) {
     result = text + close + "[General]\n" + assignment + '\n';
-    if (ReadsAsMeant(IniValue(result, key), meant)) return result;
+    if (readsAsMeant(result)) return result;
   }
   return std::nullopt;
 }
