@@ -84,8 +84,17 @@ void ChopBlanks(QString& text, qsizetype limit) {
   while (text.size() > limit && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
 }
 
-// A value's text as QSettings unescapes it; a list when commas outside quotes part it.
-QVariant UnescapedValue(QByteArrayView str) {
+// As QSettings takes a value's text, but for a byte array cut short, which a whole value keeps.
+QVariant ValueOfText(const QString& text, bool whole) {
+  if (text.startsWith(kBytesStart) && (whole || text.endsWith(u')')))
+    return QStringView(text).sliced(kBytesStart.size()).chopped(text.endsWith(u')')).toLatin1();
+  if (text == u"@Invalid()") return QVariant();
+  if (text.startsWith(u"@String(") && text.endsWith(u')')) return text.sliced(8).chopped(1);
+  return text.startsWith(u"@@") ? text.sliced(1) : text;
+}
+
+// A value as QSettings unescapes and reads it; a list when commas outside quotes part it.
+QVariant ValueOf(QByteArrayView str) {
   QString text;
   QStringList list;
   bool isList = false;
@@ -139,27 +148,13 @@ QVariant UnescapedValue(QByteArrayView str) {
     }
   }
   if (!quoted && !cut) ChopBlanks(text, chopLimit);
-  if (!isList) return text;
+  if (!isList) return ValueOfText(text, true);
   list.append(text);
-  return list;
-}
-
-// As QSettings takes a value's text, but for a byte array cut short, which a whole value keeps.
-QVariant ValueOfText(const QString& text, bool whole) {
-  if (text.startsWith(kBytesStart) && (whole || text.endsWith(u')')))
-    return QStringView(text).sliced(kBytesStart.size()).chopped(text.endsWith(u')')).toLatin1();
-  if (text == u"@Invalid()") return QVariant();
-  if (text.startsWith(u"@String(") && text.endsWith(u')')) return text.sliced(8).chopped(1);
-  return text.startsWith(u"@@") ? text.sliced(1) : text;
-}
-
-QVariant ValueOfText(const QVariant& unescaped) {
-  if (unescaped.typeId() == QMetaType::QString) return ValueOfText(unescaped.toString(), true);
   // "@@" only escapes an "@"; any other item that starts with one makes a list of values.
   QStringList texts;
   QVariantList values;
   bool typed = false;
-  for (const QString& item : unescaped.toStringList()) {
+  for (const QString& item : list) {
     typed = typed || (item.startsWith(u'@') && !item.startsWith(u"@@"));
     texts.append(item.startsWith(u"@@") ? item.sliced(1) : item);
     values.append(ValueOfText(item, false));
@@ -247,8 +242,7 @@ QVariant IniValue(const QByteArray& text, const QString& key) {
   const KeyLines found = FindKey(text, key);
   if (found.lines.empty()) return QVariant();
   const IniLine& line = found.lines.back();
-  return ValueOfText(
-      UnescapedValue(QByteArrayView(text).sliced(line.equals + 1, line.end - line.equals - 1)));
+  return ValueOf(QByteArrayView(text).sliced(line.equals + 1, line.end - line.equals - 1));
 }
 
 std::optional<QByteArray> WithIniValue(const QByteArray& text, const QString& key,

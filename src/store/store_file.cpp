@@ -43,13 +43,8 @@ FileFault ReadFault(int error) {
 }
 
 FileFault WriteFault(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return {StoreProblem::ReadOnly, 0};
-    case EROFS:
-      return {StoreProblem::ReadOnlyFileSystem, 0};
-  }
+  if (error == EACCES || error == EPERM) return {StoreProblem::ReadOnly, 0};
+  if (error == EROFS) return {StoreProblem::ReadOnlyFileSystem, 0};
   return {StoreProblem::CannotWrite, error};
 }
 
@@ -227,27 +222,21 @@ FileFault StoreFile::OpenToChange(const QString& path) {
 FileFault StoreFile::Read(QByteArray& text, bool* torn) {
   struct stat info {};
   if (fstat(fd_, &info) != 0) return ReadFault(errno);
-  QByteArray bytes(info.st_size, Qt::Uninitialized);
-  qsizetype done = 0;
   // One byte more than the size, to see that the file ends there.
-  char beyond = 0;
+  QByteArray bytes(info.st_size + 1, Qt::Uninitialized);
+  qsizetype done = 0;
   for (;;) {
-    const bool within = done < bytes.size();
-    const ssize_t got =
-        pread(fd_, within ? bytes.data() + done : &beyond, within ? bytes.size() - done : 1, done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return ReadFault(errno);
-    // Cut or grown by someone else meanwhile: no shorter or longer file is taken for it.
-    if (got == 0 ? within : !within) return ReadFault(0);
+    const ssize_t got = pread(fd_, bytes.data() + done, bytes.size() - done, done);
     if (got == 0) break;
-    done += got;
+    if (got > 0) done += got;
+    if (got < 0 && errno != EINTR) return ReadFault(errno);
   }
+  // Cut or grown by someone else meanwhile: no shorter or longer file is taken for it.
+  if (done != info.st_size) return ReadFault(0);
+  bytes.chop(1);
   const std::optional<Rollback> rollback = FindRollback(bytes);
-  if (!rollback) {
-    text = bytes;
-    return {};
-  }
-  text = bytes.left(rollback->from) + rollback->old;
+  text = rollback ? bytes.left(rollback->from) + rollback->old : bytes;
+  if (!rollback) return {};
   if (torn) *torn = true;
   if (change_ && !Restore(fd_, *rollback)) return {StoreProblem::CannotWrite, errno};
   return {};
