@@ -97,7 +97,6 @@ QVariant ValueOfText(const QString& text, bool whole) {
 QVariant ValueOf(QByteArrayView str) {
   QString text;
   QStringList list;
-  bool isList = false;
   bool inQuotes = false;
   bool quoted = false;
   // An escape cut off by the end leaves the blanks before it.
@@ -135,7 +134,6 @@ QVariant ValueOf(QByteArrayView str) {
       if (!inQuotes) skipBlanks();
     } else if (ch == ',' && !inQuotes) {
       if (!quoted) ChopBlanks(text, chopLimit);
-      isList = true;
       list.append(text);
       text.clear();
       quoted = false;
@@ -148,7 +146,7 @@ QVariant ValueOf(QByteArrayView str) {
     }
   }
   if (!quoted && !cut) ChopBlanks(text, chopLimit);
-  if (!isList) return ValueOfText(text, true);
+  if (list.isEmpty()) return ValueOfText(text, true);
   list.append(text);
   // "@@" only escapes an "@"; any other item that starts with one makes a list of values.
   QStringList texts;
