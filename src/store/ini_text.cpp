@@ -99,7 +99,7 @@ QVariant ValueOf(QByteArrayView str) {
   QStringList list;
   bool inQuotes = false;
   bool quoted = false;
-  // An escape cut off by the end leaves the blanks before it.
+  // An escape cut off by the end ends the value, and leaves the blanks before it.
   bool cut = false;
   QStringDecoder utf8(QStringDecoder::Utf8);
   qsizetype i = 0;
@@ -145,7 +145,7 @@ QVariant ValueOf(QByteArrayView str) {
       i = j;
     }
   }
-  if (!quoted && !cut) ChopBlanks(text, chopLimit);
+  if (!quoted) ChopBlanks(text, chopLimit);
   if (list.isEmpty()) return ValueOfText(text, true);
   list.append(text);
   // "@@" only escapes an "@"; any other item that starts with one makes a list of values.

@@ -96,6 +96,17 @@ TEST(IniText, ReadsEachKeyAsQSettingsDoes) {
   }
 }
 
+// Forms the random texts seldom make: each is read as QSettings reads it.
+TEST(IniText, ReadsRareFormsAsQSettingsDoes) {
+  QSettingsReader reader;
+  for (const char* text : {"Config=@String(5)\n", "Data=@Invalid()\n", "Config=\"a\" b ,c\n",
+                           "Config=a \\", "Config=a \\x", "Config=a,@String(b)\n"}) {
+    const QMap<QString, QVariant> theirs = reader.Read(text);
+    for (const QString key : {"Data", "Config"})
+      EXPECT_EQ(IniValue(text, key), theirs.value(key)) << key.toStdString() << " in " << text;
+  }
+}
+
 // What QSettings passes over around a key: a byte order mark before the first line, and every
 // kind of white space around the key.
 TEST(IniText, ReadsAndChangesAroundWhatQSettingsPassesOver) {
