@@ -25,22 +25,11 @@ QString UserSettingsFile() {
   return folder + '/' + kOrganization + '/' + kApplication + ".conf";
 }
 
+// As text, for that is how the file holds it.
 std::optional<std::int32_t> AsInt32(const QVariant& value) {
   bool ok = false;
-  qlonglong number = 0;
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      number = value.toLongLong(&ok);
-      break;
-    case QMetaType::QString:
-      number = value.toString().trimmed().toLongLong(&ok, 10);
-      break;
-    default:
-      return std::nullopt;
-  }
+  const qlonglong number =
+      value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : 0;
   // Both readings of 32 bits are accepted; anything wider is another type.
   if (!ok || number < std::numeric_limits<std::int32_t>::min() ||
       number > std::numeric_limits<std::uint32_t>::max())

@@ -1,13 +1,7 @@
 // The per-user store of the game's values: integers ("Config", "Aids") and byte strings ("Data")
-// in one INI file, read and changed as bytes.
-//
-// Several copies of the game may run on one store, through any names of its file (links, hard
-// links from two config homes). The file itself is the lock: a read holds a shared flock on it, a
-// change an exclusive one, and the file is always written in place, so that every name shares
-// the lock and keeps the file. A change is a function of the bytes read under the lock; it is
-// written in place after a record of the old bytes at the file's end, which a writer killed in
-// the middle leaves behind for the next read or change to roll back by, through whatever name.
-// A change refused at any step leaves the file as it was, byte for byte.
+// in one INI file, read and changed as bytes. Several copies of the game may run on it, through
+// any names of its file (store_file.h says how). A change is a function of the bytes read under
+// the lock; one refused at any step leaves the file as it was, byte for byte.
 #pragma once
 
 #include <QByteArray>

@@ -43,13 +43,8 @@ FileFault ReadFault(int error) {
 }
 
 FileFault WriteFault(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return {StoreProblem::ReadOnly, 0};
-    case EROFS:
-      return {StoreProblem::ReadOnlyFileSystem, 0};
-  }
+  if (error == EACCES || error == EPERM) return {StoreProblem::ReadOnly, 0};
+  if (error == EROFS) return {StoreProblem::ReadOnlyFileSystem, 0};
   return {StoreProblem::CannotWrite, error};
 }
 
@@ -114,6 +109,23 @@ int Lock(int fd, int how) {
   }
 }
 
+// Opens what stands at `native` when it is a regular file; `fd` stays -1 when nothing does. A
+// FIFO would block the open, and a device is no place for settings.
+FileFault OpenRegular(const QByteArray& native, int flags, int& fd) {
+  struct stat info {};
+  if (stat(native.constData(), &info) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileFault() : ReadFault(errno);
+  if (const StoreProblem kind = KindOf(info.st_mode); kind != StoreProblem::None) return {kind, 0};
+  fd = open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+  const int error = errno;
+  if (fd >= 0 || error == ENOENT) return {};
+  // A file that may not be read is said as such, also when it was opened to change.
+  if (flags == O_RDONLY ||
+      (error == EACCES && faccessat(AT_FDCWD, native.constData(), R_OK, AT_EACCESS)))
+    return ReadFault(error);
+  return WriteFault(error);
+}
+
 struct Rollback {
   qsizetype from = 0;
   QByteArray old;  // the old bytes from `from` on, to the old end
@@ -176,50 +188,30 @@ FileFault StoreFile::Opened(int fd, int lock) {
 }
 
 FileFault StoreFile::OpenToRead(const QString& path, bool& missing) {
-  const QByteArray native = Native(path);
-  struct stat info {};
-  if (stat(native.constData(), &info) != 0) {
-    missing = errno == ENOENT || errno == ENOTDIR;
-    return missing ? FileFault() : ReadFault(errno);
-  }
-  // A FIFO would block the open, and a device is no place for settings.
-  if (const StoreProblem kind = KindOf(info.st_mode); kind != StoreProblem::None) return {kind, 0};
-  const int fd = open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    missing = errno == ENOENT;
-    return missing ? FileFault() : ReadFault(errno);
-  }
-  return Opened(fd, LOCK_SH);
+  int fd = -1;
+  const FileFault fault = OpenRegular(Native(path), O_RDONLY, fd);
+  missing = !fault && fd < 0;
+  return fault || missing ? fault : Opened(fd, LOCK_SH);
 }
 
 FileFault StoreFile::OpenToChange(const QString& path) {
   change_ = true;
-  const QByteArray native = Native(path);
   // Another copy may remove the file it made while this one waits, or make one meanwhile.
   for (int tries = 0; tries < 100; ++tries) {
-    struct stat info {};
     int fd = -1;
-    if (stat(native.constData(), &info) == 0) {
-      if (const StoreProblem kind = KindOf(info.st_mode); kind != StoreProblem::None)
-        return {kind, 0};
-      fd = open(native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0 && errno == ENOENT) continue;
-      if (fd < 0 && errno == EACCES && faccessat(AT_FDCWD, native.constData(), R_OK, AT_EACCESS))
-        return ReadFault(EACCES);
-      if (fd < 0) return WriteFault(errno);
-    } else {
-      if (errno != ENOENT && errno != ENOTDIR) return ReadFault(errno);
+    if (const FileFault fault = OpenRegular(Native(path), O_RDWR, fd)) return fault;
+    if (fd < 0) {
       const std::optional<QString> end = EndOfLinks(path);
       if (!end) return ReadFault(errno);
       if (!MakeFolders(FolderOf(*end))) return WriteFault(errno);
-      const QByteArray made = Native(*end);
-      fd = open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      fd = open(Native(*end).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) continue;
       if (fd < 0) return WriteFault(errno);
       made_ = *end;
     }
     if (const FileFault fault = Opened(fd, LOCK_EX)) return fault;
     // A file removed while this copy waited for it is not the store any more.
+    struct stat info {};
     if (fstat(fd_, &info) == 0 && info.st_nlink > 0) return {};
     close(fd_);
     fd_ = -1;
@@ -230,27 +222,21 @@ FileFault StoreFile::OpenToChange(const QString& path) {
 FileFault StoreFile::Read(QByteArray& text, bool* torn) {
   struct stat info {};
   if (fstat(fd_, &info) != 0) return ReadFault(errno);
-  QByteArray bytes(info.st_size, Qt::Uninitialized);
-  qsizetype done = 0;
   // One byte more than the size, to see that the file ends there.
-  char beyond = 0;
+  QByteArray bytes(info.st_size + 1, Qt::Uninitialized);
+  qsizetype done = 0;
   for (;;) {
-    const bool within = done < bytes.size();
-    const ssize_t got =
-        pread(fd_, within ? bytes.data() + done : &beyond, within ? bytes.size() - done : 1, done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return ReadFault(errno);
-    // Cut or grown by someone else meanwhile: no shorter or longer file is taken for it.
-    if (got == 0 ? within : !within) return ReadFault(0);
+    const ssize_t got = pread(fd_, bytes.data() + done, bytes.size() - done, done);
     if (got == 0) break;
-    done += got;
+    if (got > 0) done += got;
+    if (got < 0 && errno != EINTR) return ReadFault(errno);
   }
+  // Cut or grown by someone else meanwhile: no shorter or longer file is taken for it.
+  if (done != info.st_size) return ReadFault(0);
+  bytes.chop(1);
   const std::optional<Rollback> rollback = FindRollback(bytes);
-  if (!rollback) {
-    text = bytes;
-    return {};
-  }
-  text = bytes.left(rollback->from) + rollback->old;
+  text = rollback ? bytes.left(rollback->from) + rollback->old : bytes;
+  if (!rollback) return {};
   if (torn) *torn = true;
   if (change_ && !Restore(fd_, *rollback)) return {StoreProblem::CannotWrite, errno};
   return {};

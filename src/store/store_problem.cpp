@@ -64,16 +64,7 @@ const char* TextOf(StoreProblem problem, int error) {
 }  // namespace
 
 bool IsReadProblem(StoreProblem problem) {
-  switch (problem) {
-    case StoreProblem::NotAFile:
-    case StoreProblem::Folder:
-    case StoreProblem::Fifo:
-    case StoreProblem::CannotRead:
-    case StoreProblem::TooBig:
-      return true;
-    default:
-      return false;
-  }
+  return problem > StoreProblem::None && problem <= StoreProblem::TooBig;
 }
 
 QString StoreProblemText(const SettingsStore& store) {

@@ -7,6 +7,7 @@ namespace morvane {
 
 class SettingsStore;
 
+// The problems that keep a read from reading come first, up to TooBig.
 enum class StoreProblem {
   None,
   NotAFile,            // a socket or device stands at the file's place; it is never opened

@@ -96,6 +96,41 @@ TEST(IniText, ReadsEachKeyAsQSettingsDoes) {
   }
 }
 
+// Forms the random texts seldom make: each is read as QSettings reads it.
+TEST(IniText, ReadsRareFormsAsQSettingsDoes) {
+  QSettingsReader reader;
+  for (const char* text : {"Config=@String(5)\n", "Data=@Invalid()\n", "Config=\"a\" b ,c\n",
+                           "Config=a \\", "Config=a \\x", "Config=a,@String(b)\n"}) {
+    const QMap<QString, QVariant> theirs = reader.Read(text);
+    for (const QString key : {"Data", "Config"})
+      EXPECT_EQ(IniValue(text, key), theirs.value(key)) << key.toStdString() << " in " << text;
+  }
+}
+
+// What QSettings passes over around a key: a byte order mark before the first line, and every
+// kind of white space around the key.
+TEST(IniText, ReadsAndChangesAroundWhatQSettingsPassesOver) {
+  QSettingsReader reader;
+  for (const QByteArray& text :
+       {QByteArray("\xef\xbb\xbf"
+                   "Config=1\n[x]\na=2\n"),
+        QByteArray("\xef\xbb\xbf"
+                   "[x]\na=2\n"),
+        QByteArray("Data\f=@ByteArray(a)\n\vConfig\v=3\n"), QByteArray("\fConfig=4\nData=x\n")}) {
+    const QMap<QString, QVariant> theirs = reader.Read(text);
+    for (const QString key : {"Data", "Config"})
+      EXPECT_EQ(IniValue(text, key), theirs.value(key))
+          << key.toStdString() << " in " << text.toHex().constData();
+    const std::optional<QByteArray> changed = WithIniValue(text, "Config", 5);
+    ASSERT_TRUE(changed) << text.toHex().constData();
+    QMap<QString, QVariant> after = reader.Read(*changed);
+    EXPECT_EQ(after.take("Config"), QVariant("5")) << changed->toHex().constData();
+    QMap<QString, QVariant> before = theirs;
+    before.remove("Config");
+    EXPECT_EQ(after, before) << changed->toHex().constData();
+  }
+}
+
 TEST(IniText, WritesValuesAsQSettingsDoes) {
   QSettingsReader reader;
   std::mt19937 random(26);
