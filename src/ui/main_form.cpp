@@ -33,10 +33,10 @@ namespace morvane {
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   LoadResources();
-  // Decoded while the start's thread may still be listing the fonts, which the window's font is
-  // resolved against.
+  // Decoded while the start's thread may still be reading fontconfig's configuration, which the
+  // window's font is resolved against.
   QPixmap sprites = BoardDrawing::SpriteStrip();
-  WaitForFontList();
+  WaitForWarmUp();
   SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
