@@ -1,7 +1,6 @@
-// fontconfig reading its whole configuration and its caches is a good part of the time to the
-// first window, and needs neither the application nor the display. A thread of its own reads it
-// while the application connects to the display; Qt's first use of fontconfig then finds it
-// loaded.
+// fontconfig reading its whole configuration and its caches takes a few milliseconds of the start
+// and needs neither the application nor the display. A thread of its own reads it while the
+// application connects to the display; Qt's first use of fontconfig then finds it loaded.
 #pragma once
 
 namespace morvane {
