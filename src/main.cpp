@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
   morvane::StartWarmUp();
   morvane::SessionSignals sessionSignals;
   QApplication app(argc, argv);
-  morvane::WarmUpWithApplication();
   QApplication::setOrganizationName(morvane::kOrganization);
   QApplication::setApplicationName(morvane::kApplication);
   // Ties the window to its menu entry: the Wayland app id, the X11 window class's desktop file.
@@ -31,16 +30,13 @@ int main(int argc, char* argv[]) {
     form.show();
     // Its calls on the session bus wait until the window is on its way to the screen.
     morvane::AccessibilitySwitch accessibilitySwitch;
-    const int code = app.exec();
-    morvane::EndWarmUp();
-    return code;
+    return app.exec();
   } catch (const std::exception& error) {
     sessionSignals.Listen();
-    morvane::WaitForFontList();
+    morvane::WaitForWarmUp();
     morvane::InstallGameIcon(nullptr);
     morvane::AccessibilitySwitch accessibilitySwitch;
     morvane::CurrentPrompter().ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
-    morvane::EndWarmUp();
     return 1;
   }
 }

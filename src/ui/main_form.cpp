@@ -40,16 +40,14 @@ static void InitResources() {
 
 namespace morvane {
 
-namespace {}  // namespace
-
 // The pictures are read from the resources when first needed: the sprite strip first, the
 // cursors when the pointer needs one, the icon once the window is shown.
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TFormMain) {
   InitResources();
-  // Decoded while the start's thread may still be listing the fonts, which the window's font is
-  // resolved against.
+  // Decoded while the start's thread may still be reading fontconfig's configuration, which the
+  // window's font is resolved against.
   QPixmap sprites = BoardDrawing::SpriteStrip();
-  WaitForFontList();
+  WaitForWarmUp();
   SetWindowFont();
   ui_->setupUi(this);
   news_ = std::make_unique<SpokenNews>(this);
