@@ -1,6 +1,7 @@
 #include "board_announcements.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 #include "aid_texts.h"
 #include "board_texts.h"
@@ -18,8 +19,10 @@ BoardAnnouncements::BoardAnnouncements(BoardView& board, const GameState& state,
           Qt::QueuedConnection);
 }
 
+// A menu item that opens a dialog gives the board the keys back as the menu closes, just before
+// the dialog shows: the board's queued news would then be read before the dialog's name.
 void BoardAnnouncements::AnnounceFocus() {
-  if (!board_.hasFocus()) return;
+  if (!board_.hasFocus() || QApplication::activeModalWidget()) return;
   QAccessibleEvent event(&board_, QAccessible::Focus);
   event.setChild(board_.KeyCell());
   QAccessible::updateAccessibility(&event);

@@ -11,6 +11,7 @@
 #include "main_form.h"
 #include "pointer_input.h"
 #include "spoken_news.h"
+#include "turn_panel.h"
 #include "ui_main_form.h"
 
 namespace morvane {
@@ -43,6 +44,7 @@ void TFormMain::ApplyBoardSize(BoardSize size) {
   ui_->ClientArea->SetScale(scale);
   ui_->Board->SetScale(scale);
   LayOutClientArea(*ui_->ClientArea, scale);
+  if (turnPanel_) turnPanel_->SetScale(scale);
   drawing_->SetScale(scale, BoardDrawing::SpriteStrip(scale));
   layout()->activate();
   adjustSize();

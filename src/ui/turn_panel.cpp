@@ -26,12 +26,13 @@ void TurnMark::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath arrow;
-  const qreal s = kMarkSize;
-  arrow.moveTo(1, s / 2);
-  arrow.lineTo(s - 1, 1);
-  arrow.lineTo(s - 1, s - 1);
+  const qreal s = width();
+  const qreal edge = s / kMarkSize;
+  arrow.moveTo(edge, s / 2);
+  arrow.lineTo(s - edge, edge);
+  arrow.lineTo(s - edge, s - edge);
   arrow.closeSubpath();
-  painter.setPen(QPen(QColor(20, 20, 20), 1));
+  painter.setPen(QPen(QColor(20, 20, 20), edge));
   painter.setBrush(side_ == kRed ? QColor(210, 30, 30) : QColor(30, 70, 220));
   painter.drawPath(arrow);
 }
@@ -68,16 +69,25 @@ QString TurnPanel::Thinking() {
   return tr("The computer is thinking…");
 }
 
+void TurnPanel::SetScale(ClientScale scale) {
+  scale_ = scale;
+  const int side = scale.ToWindow(kMarkSize);
+  redMark_->setFixedSize(side, side);
+  blueMark_->setFixedSize(side, side);
+  Update();
+}
+
 // The scores may have moved right for a wider side name.
 void TurnPanel::Place() {
-  const auto beside = [](QWidget& mark, const QLabel& score) {
-    mark.move(score.geometry().right() + 1 + kMarkGap,
-              score.y() + (score.height() - kMarkSize) / 2);
+  const auto beside = [this](QWidget& mark, const QLabel& score) {
+    mark.move(score.geometry().right() + 1 + scale_.ToWindow(kMarkGap),
+              score.y() + (score.height() - mark.height()) / 2);
   };
   beside(*redMark_, redScore_);
   beside(*blueMark_, blueScore_);
   const QRect frame = scoreFrame_.geometry();
-  line_->setGeometry(frame.left(), frame.bottom() + 1 + kLineGap, frame.width(), kLineHeight);
+  line_->setGeometry(frame.left(), frame.bottom() + 1 + scale_.ToWindow(kLineGap), frame.width(),
+                     scale_.ToWindow(kLineHeight));
 }
 
 void TurnPanel::SetShown(bool shown) {

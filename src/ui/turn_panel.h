@@ -12,6 +12,8 @@
 
 class QLabel;
 
+#include "client_scale.h"
+
 namespace morvane {
 
 // A small triangle pointing at the score beside it, in its side's colour.
@@ -35,6 +37,8 @@ class TurnPanel {
   // The marks go right of `redScore` and `blueScore`, the line under `scoreFrame`.
   TurnPanel(QWidget& clientArea, QLabel& redScore, QLabel& blueScore, QWidget& scoreFrame);
 
+  // The marks and the line grow with the board, as the scores beside them do.
+  void SetScale(ClientScale scale);
   void SetShown(bool shown);
   bool Shown() const { return shown_; }
   // Whose turn it is, nothing once the game is over; `searching`: the computer is thinking.
@@ -54,6 +58,7 @@ class TurnPanel {
   void Place();
   void Update();
 
+  ClientScale scale_;
   QLabel& redScore_;
   QLabel& blueScore_;
   QWidget& scoreFrame_;

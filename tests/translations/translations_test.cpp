@@ -1,5 +1,8 @@
 // The desktop's language picks the translation; every text with a fixed width still fits in it.
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -7,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -16,11 +20,18 @@
 #include "champions/record_box.h"
 #include "ui/aid_texts.h"
 #include "ui/board_texts.h"
+#include "ui/client_scale.h"
 #include "ui/translators.h"
 #include "ui/turn_panel.h"
 #include "ui/ui_fixture.h"
 
 using namespace morvane;
+
+namespace {
+
+const char* const kSizeItems[] = {"MSizeClassic", "MSizeOneAndAHalf", "MSizeDouble"};
+
+}  // namespace
 using namespace morvane::test;
 
 namespace {
@@ -155,12 +166,26 @@ class TranslationsTest : public QObject {
   }
 
   // The aids' line under the scores wraps its words: every text it shows fits its height, and the
-  // marks of whose turn it is stay inside the scores' frame.
-  void AidTextsFit_data() { PanelTextsFit_data(); }
+  // marks of whose turn it is stay inside the scores' frame; at every size of the board, where
+  // the marks grow with it.
+  void AidTextsFit_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("size");
+    for (const QString& language : kLanguages)
+      for (int size = 0; size < 3; ++size)
+        QTest::newRow(qPrintable(language + '/' + QString::number(size))) << language << size;
+  }
   void AidTextsFit() {
     QFETCH(QString, language);
+    QFETCH(int, size);
     InstallTranslators({language});
+    TFormMain classic;
     TFormMain form;
+    QAction* item = form.findChild<QAction*>(kSizeItems[size]);
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QVERIFY(item->isChecked());
+    const ClientScale scale = ClientScale::Of(static_cast<BoardSize>(size));
     const QLabel* line = form.findChild<QLabel*>("LTurnLine");
     const QWidget* frame = form.findChild<QWidget*>("Bevel2");
     QVERIFY(line && frame);
@@ -187,8 +212,10 @@ class TranslationsTest : public QObject {
     }
     for (const char* name : {"LRedTurn", "LBlueTurn"}) {
       const QWidget* mark = form.findChild<QWidget*>(name);
-      QVERIFY(mark);
+      const QWidget* classicMark = classic.findChild<QWidget*>(name);
+      QVERIFY(mark && classicMark);
       QVERIFY2(mark->geometry().right() < frame->geometry().right(), name);
+      QCOMPARE(mark->height(), scale.ToWindow(classicMark->height()));
     }
   }
 
@@ -248,5 +275,19 @@ class TranslationsTest : public QObject {
   }
 };
 
-QTEST_MAIN(TranslationsTest)
+int main(int argc, char* argv[]) {
+  // A screen that holds the window at every size of the board.
+  QTemporaryDir dir;
+  const QString config = dir.path() + "/screens.json";
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(R"({"screens": [{"name": "Large", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0)
+    return 1;
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  QApplication app(argc, argv);
+  TranslationsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "translations_test.moc"
