@@ -1,23 +1,14 @@
 #!/usr/bin/python3
 # What Orca says of the aids: the hint, a turn taken back and put back, a refusal, a check item,
 # the question before a game is given up.
-import subprocess
 import sys
-import time
 
-from orca_keys import Player, QUIET
-from orca_play import Speech, fail, game, key, wait_for
+from orca_keys import started
+from orca_play import fail, key
 
 
 def main():
-    window = sys.argv[1]
-    player = Player()
-    player.speech.heard('Orca starting', r'Screen reader on\.')
-    wait_for('Morvane on the accessibility bus', game)
-    subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
-    player.speech.heard('the window', r'Morvane frame')
-    Speech().heard('the first game\'s news', r'New game\. Red to move\.')
-    time.sleep(2 * QUIET)
+    player = started(sys.argv[1])
     player.hears('hint', r'Hint: clone to b1\.', 'ctrl+h')
     player.hears('nothing to take back', r'Nothing to take back\.', 'ctrl+z')
     player.hears('to b1', r'b1, empty', 'Right')

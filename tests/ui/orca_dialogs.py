@@ -2,12 +2,10 @@
 # What Orca says first as a dialog opens from a menu: the dialog, not the board cell that had the
 # keys before the menu opened.
 import re
-import subprocess
 import sys
-import time
 
-from orca_keys import CELL, Player, QUIET
-from orca_play import Speech, fail, game, key, wait_for
+from orca_keys import CELL, started
+from orca_play import fail, key
 
 
 def first_words(player, what, letter, pattern, close):
@@ -22,14 +20,7 @@ def first_words(player, what, letter, pattern, close):
 
 
 def main():
-    window = sys.argv[1]
-    player = Player()
-    player.speech.heard('Orca starting', r'Screen reader on\.')
-    wait_for('Morvane on the accessibility bus', game)
-    subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
-    player.speech.heard('the window', r'Morvane frame')
-    Speech().heard('the first game\'s news', r'New game\. Red to move\.')
-    time.sleep(2 * QUIET)
+    player = started(sys.argv[1])
     for _ in range(2):
         first_words(player, 'the About box', 'question', r'About programm dialog', 'alt+F4')
         # How to play, the second item of the same menu.

@@ -68,8 +68,9 @@ def only_cell(what, said, cell):
         fail('%s: Orca said "%s", not the cell %s alone' % (what, said, cell))
 
 
-def main():
-    window = sys.argv[1]
+def started(window):
+    """Orca on, the game on the bus and its window active, the first game's news heard: the
+    player, once Orca has fallen quiet."""
     player = Player()
     player.speech.heard('Orca starting', r'Screen reader on\.')
     wait_for('Morvane on the accessibility bus', game)
@@ -77,6 +78,11 @@ def main():
     player.speech.heard('the window', r'Morvane frame')
     Speech().heard('the first game\'s news', r'New game\. Red to move\.')
     time.sleep(2 * QUIET)
+    return player
+
+
+def main():
+    player = started(sys.argv[1])
 
     # The start: the first game's news once, no empty notification, the board and its cell.
     start = lines()
