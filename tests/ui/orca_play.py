@@ -235,7 +235,13 @@ def main():
     speech.heard('Up to the last item', r'Hint Ctrl\+H\.')
     key('Escape')
     key('Escape')
-    speech.heard('back on the board', r'a1, Red')
+    # Orca now and then presents the board as a whole as the menu closes, not its cell: the keys'
+    # cell is then asked for by a step off it and back.
+    if speech.heard('back on the board', r'a1, Red|Board panel').group(0) == 'Board panel':
+        key('Right')
+        speech.heard('a step off the keys\' cell', r'b1, empty')
+        key('Left')
+        speech.heard('back on the keys\' cell', r'a1, Red')
 
     # The game, Red by the nearest clone each turn, to its end: the first turns by keys, then
     # by the mouse, which Orca does not follow, so that a whole game stays short.
