@@ -1,8 +1,6 @@
 // The desktop's language picks the translation; every text with a fixed width still fits in it.
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,7 +8,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +15,7 @@
 #include "champions/champions_table.h"
 #include "champions/end_texts.h"
 #include "champions/record_box.h"
+#include "common/offscreen_screen.h"
 #include "ui/aid_texts.h"
 #include "ui/board_texts.h"
 #include "ui/client_scale.h"
@@ -277,17 +275,6 @@ class TranslationsTest : public QObject {
 
 int main(int argc, char* argv[]) {
   // A screen that holds the window at every size of the board.
-  QTemporaryDir dir;
-  const QString config = dir.path() + "/screens.json";
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({"screens": [{"name": "Large", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                 "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0)
-    return 1;
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  QApplication app(argc, argv);
-  TranslationsTest test;
-  return QTest::qExec(&test, argc, argv);
+  return morvane::test::RunOnScreen<TranslationsTest>(argc, argv, 1600, 1200);
 }
 #include "translations_test.moc"

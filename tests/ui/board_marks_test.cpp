@@ -48,7 +48,8 @@ class BoardMarksTest : public QObject, WindowFixture {
   Q_OBJECT
 
   std::array<CellMark, kCells> Legal() {
-    return LegalMarks(state(), [this](int cell) { return Parts(form()).Turns().ClickActionAt(cell); });
+    return LegalMarks(state(),
+                      [this](int cell) { return Parts(form()).Turns().ClickActionAt(cell); });
   }
 
  private slots:

@@ -1,11 +1,9 @@
 // On a screen too small for a size, that size is not offered, and a saved one opens classic.
-#include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/offscreen_screen.h"
 #include "ui/aid_choices.h"
 #include "ui/board_size_menu.h"
 #include "ui/how_to_play.h"
@@ -67,17 +65,6 @@ class BoardSizeFitTest : public QObject, public WindowFixture {
 };
 
 int main(int argc, char* argv[]) {
-  QTemporaryDir dir;
-  const QString config = dir.path() + "/screens.json";
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 800, "height": 600,
-                 "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0)
-    return 1;
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  QApplication app(argc, argv);
-  BoardSizeFitTest test;
-  return QTest::qExec(&test, argc, argv);
+  return morvane::test::RunOnScreen<BoardSizeFitTest>(argc, argv, 800, 600);
 }
 #include "board_size_fit_test.moc"

@@ -4,12 +4,10 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
-#include <QApplication>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/offscreen_screen.h"
 #include "ui/about_box.h"
 #include "ui/aid_choices.h"
 #include "ui/board_size_menu.h"
@@ -322,18 +320,7 @@ class BoardSizeTest : public QObject, public WindowFixture {
 
 int main(int argc, char* argv[]) {
   // A screen that holds the window at every size.
-  QTemporaryDir dir;
-  const QString config = dir.path() + "/screens.json";
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({"screens": [{"name": "Large", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                 "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0)
-    return 1;
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  QApplication app(argc, argv);
-  BoardSizeTest test;
-  return QTest::qExec(&test, argc, argv);
+  return morvane::test::RunOnScreen<BoardSizeTest>(argc, argv, 1600, 1200);
 }
 
 #include "board_size_test.moc"
