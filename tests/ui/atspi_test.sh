@@ -15,7 +15,7 @@ if [ -z "${ATSPI_INSIDE:-}" ]; then
   # No reader's settings may leak in, and nothing may wait on a terminal.
   ATSPI_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
-    timeout -k 5 160 xvfb-run -a -s "-screen 0 1024x768x24" \
+    timeout -k 5 160 "$(dirname "$0")/../common/own_x_display.sh" "-screen 0 1024x768x24" \
     dbus-run-session -- "$0" "$@" </dev/null
   exit $?
 fi

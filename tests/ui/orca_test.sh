@@ -27,7 +27,7 @@ if [ -z "${ORCA_INSIDE:-}" ]; then
   ORCA_INSIDE=1 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" LANGUAGE=en LANG=C.UTF-8 \
     LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0 \
-    timeout -k 5 $((play_seconds + 40)) xvfb-run -a -s "-screen 0 1024x768x24" \
+    timeout -k 5 $((play_seconds + 40)) "$here/../common/own_x_display.sh" "-screen 0 1024x768x24" \
     dbus-run-session -- "$0" "$game" "$play" </dev/null
   exit $?
 fi
@@ -63,7 +63,7 @@ AddVoice "en" "MALE1" "file"
 GenericLanguage "en" "en" "utf-8"
 CONF
 
-openbox >/dev/null 2>&1 &
+openbox >"$HOME/openbox.log" 2>&1 &
 pids+=($!)
 # A window mapped while the window manager is still starting may never be shown: wait for it.
 wm=""
@@ -71,7 +71,7 @@ for _ in $(seq 1 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=1; break; }
   sleep 0.1
 done
-[ -n "$wm" ] || { echo "openbox did not come up"; exit 1; }
+[ -n "$wm" ] || { echo "openbox did not come up:"; cat "$HOME/openbox.log"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 bus=""

@@ -17,7 +17,8 @@ if [ -z "${SIGNALS_INSIDE_X:-}" ]; then
   # dbus-launch for a bus bound to the display, and after a game killed while closing the next
   # start could hang there for good.
   SIGNALS_INSIDE_X=1 WORK="$work" QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" \
-    dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game" "$copy"
+    dbus-run-session -- "$(dirname "$0")/../common/own_x_display.sh" "-screen 0 1024x768x24" \
+    "$0" "$game" "$copy"
   exit $?
 fi
 

@@ -8,7 +8,7 @@ if [ -z "${SMOKE_INSIDE_X:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
   SMOKE_INSIDE_X=1 QT_QPA_PLATFORM=xcb HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game"
+    "$(dirname "$0")/../common/own_x_display.sh" "-screen 0 1024x768x24" "$0" "$game"
   exit $?
 fi
 

@@ -8,7 +8,8 @@ if [ -z "${FRAME_INSIDE_X:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
   FRAME_INSIDE_X=1 QT_QPA_PLATFORM=xcb HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-    XDG_RUNTIME_DIR="$home" xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$game"
+    XDG_RUNTIME_DIR="$home" "$(dirname "$0")/../common/own_x_display.sh" "-screen 0 1280x1024x24" \
+    "$0" "$game"
   exit $?
 fi
 
@@ -20,10 +21,12 @@ mkdir -p "$(dirname "$conf")"
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+framed=""
+for _ in $(seq 1 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { framed=1; break; }
   sleep 0.1
 done
+[ -n "$framed" ] || { echo "openbox did not come up"; exit 1; }
 
 # Where the frame of `window` is and its outer size, "X Y W H"; nothing while it is not framed.
 frame_of() {
