@@ -104,7 +104,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 if [ -z "${BARE_SYSTEM_INSIDE_X:-}" ]; then
-  BARE_SYSTEM_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" "$0" "$@"
+  BARE_SYSTEM_INSIDE_X=1 exec "$(dirname "$0")/../common/own_x_display.sh" "-screen 0 640x480x24" \
+    "$0" "$@"
 fi
 
 work=$(mktemp -d)
