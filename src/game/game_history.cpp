@@ -3,16 +3,15 @@
 namespace morvane {
 
 void GameHistory::Start(const BoardCells& board, int turn) {
-  entries_.assign(1, HistoryEntry{board, static_cast<std::uint8_t>(turn), std::nullopt, kEmpty});
+  entries_.assign(1, HistoryEntry{board, static_cast<std::uint8_t>(turn), std::nullopt});
   current_ = 0;
   tookBack_ = false;
   hinted_ = false;
 }
 
-void GameHistory::Record(const Move& move, int mover, const BoardCells& board, int turn) {
+void GameHistory::Record(const Move& move, const BoardCells& board, int turn) {
   entries_.resize(static_cast<std::size_t>(current_) + 1);
-  entries_.push_back(
-      HistoryEntry{board, static_cast<std::uint8_t>(turn), move, static_cast<std::uint8_t>(mover)});
+  entries_.push_back(HistoryEntry{board, static_cast<std::uint8_t>(turn), move});
   ++current_;
 }
 

@@ -13,9 +13,9 @@ namespace morvane {
 struct HistoryEntry {
   BoardCells board{};
   std::uint8_t turn = kRed;  // the side to move in this position
-  // The move that led here and its mover; nothing for the game's first position.
+  // The move that led here, its mover's piece now on its `to`; nothing for the game's first
+  // position.
   std::optional<Move> move;
-  std::uint8_t mover = kEmpty;
   bool operator==(const HistoryEntry&) const = default;
 };
 
@@ -24,8 +24,8 @@ class GameHistory {
   // A game from `board` with `turn` to move: its one position, nothing to take back.
   void Start(const BoardCells& board, int turn);
 
-  // `mover` made `move`, which led to `board` with `turn` to move. Drops what could be redone.
-  void Record(const Move& move, int mover, const BoardCells& board, int turn);
+  // `move` led to `board` with `turn` to move. Drops what could be redone.
+  void Record(const Move& move, const BoardCells& board, int turn);
 
   const HistoryEntry& Current() const { return entries_[current_]; }
   // 0 is the game's first position; Size() - 1 the last, which may lie past the current one.

@@ -11,6 +11,12 @@ QString Name(int cell) {
   return QString::fromStdString(CellName(cell));
 }
 
+// What changed, then the position as it now stands.
+QString WithPosition(const QString& change, std::uint8_t turn, int red, int blue) {
+  return change + ' ' + BoardTexts::AfterMove(std::nullopt, turn) + ' ' +
+         BoardTexts::Scores(red, blue);
+}
+
 }  // namespace
 
 QString AidTexts::Hint(const Move& move) {
@@ -31,13 +37,11 @@ QString AidTexts::NoHintGameOver() {
 }
 
 QString AidTexts::Undone(std::uint8_t turn, int red, int blue) {
-  return tr("Turn taken back.") + ' ' + BoardTexts::AfterMove(std::nullopt, turn) + ' ' +
-         BoardTexts::Scores(red, blue);
+  return WithPosition(tr("Turn taken back."), turn, red, blue);
 }
 
 QString AidTexts::Redone(std::uint8_t turn, int red, int blue) {
-  return tr("Turn put back.") + ' ' + BoardTexts::AfterMove(std::nullopt, turn) + ' ' +
-         BoardTexts::Scores(red, blue);
+  return WithPosition(tr("Turn put back."), turn, red, blue);
 }
 
 QString AidTexts::NewGameCaption() {

@@ -26,18 +26,20 @@ std::optional<Move> TurnSequence::LastMove() const {
   return history_.LastMove();
 }
 
-// Only between moves: never half a move shown, nor a search's answer landing on another position.
 AidAnswer TurnSequence::Undo() {
-  if (phase_ != TurnPhase::PersonToMove && phase_ != TurnPhase::GameOver) return AidAnswer::Busy;
-  if (!history_.Undo(HistoryPerson())) return AidAnswer::Nothing;
-  RestoreHistoryEntry(true);
-  return AidAnswer::Done;
+  return StepThroughHistory(true);
 }
 
 AidAnswer TurnSequence::Redo() {
+  return StepThroughHistory(false);
+}
+
+// Only between moves: never half a move shown, nor a search's answer landing on another position.
+AidAnswer TurnSequence::StepThroughHistory(bool back) {
   if (phase_ != TurnPhase::PersonToMove && phase_ != TurnPhase::GameOver) return AidAnswer::Busy;
-  if (!history_.Redo(HistoryPerson())) return AidAnswer::Nothing;
-  RestoreHistoryEntry(false);
+  const bool stepped = back ? history_.Undo(HistoryPerson()) : history_.Redo(HistoryPerson());
+  if (!stepped) return AidAnswer::Nothing;
+  RestoreHistoryEntry(back);
   return AidAnswer::Done;
 }
 

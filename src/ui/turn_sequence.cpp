@@ -139,8 +139,7 @@ void TurnSequence::FinishMove() {
   emit BoardChanged();
   UpdateScores();
   if (phase_ == TurnPhase::ComputerMoveShown) SwitchTurn();
-  history_.Record(Move{state_.FromCell, state_.ToCell}, state_.Board[state_.ToCell], state_.Board,
-                  state_.Turn);
+  history_.Record(Move{state_.FromCell, state_.ToCell}, state_.Board, state_.Turn);
   shownMove_.reset();
   emit HistoryChanged();
   const bool answerDue = phase_ == TurnPhase::PersonMoveShown && mode_ == PlayMode::AgainstComputer;

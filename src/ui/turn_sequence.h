@@ -136,6 +136,8 @@ class TurnSequence : public QObject {
   void SetUpNewGame();
   void StartSearch();
   void StartHistory();
+  // A turn back (`back`) or forward, when one is there and no move is under way.
+  AidAnswer StepThroughHistory(bool back);
   // The position `history_` now stands at, on the board; the game goes on from there.
   void RestoreHistoryEntry(bool undone);
   void HintDone(const SearchOutcome& outcome);

@@ -16,9 +16,9 @@
 namespace morvane {
 namespace {
 
-// One game as the rules play it: every position with the side to move, the move before it and
-// its mover. Red's moves are drawn from the seed; Blue's are random too, or, with `level`, the
-// search's answer at that level, as in a game against the computer.
+// One game as the rules play it: every position with the side to move and the move before it.
+// Red's moves are drawn from the seed; Blue's are random too, or, with `level`, the search's
+// answer at that level, as in a game against the computer.
 struct PlayedGame {
   std::vector<HistoryEntry> positions;
 };
@@ -30,7 +30,7 @@ PlayedGame PlayGame(std::uint64_t seed, int plies, std::optional<int> level) {
   PlayedGame game;
   BoardCells board = test::InitialBoard();
   int side = kRed;
-  game.positions.push_back({board, kRed, std::nullopt, kEmpty});
+  game.positions.push_back({board, kRed, std::nullopt});
   for (int ply = 0; ply < plies && SideCanMove(board, side); ++ply) {
     Move move{};
     if (side == kBlue && level) {
@@ -41,10 +41,8 @@ PlayedGame PlayGame(std::uint64_t seed, int plies, std::optional<int> level) {
       move = moves[random.Below(static_cast<int>(moves.size()))];
     }
     MakeMove(board, side, move.from, move.to);
-    const int mover = side;
     side = OtherSide(side);
-    game.positions.push_back(
-        {board, static_cast<std::uint8_t>(side), move, static_cast<std::uint8_t>(mover)});
+    game.positions.push_back({board, static_cast<std::uint8_t>(side), move});
   }
   return game;
 }
@@ -54,7 +52,7 @@ GameHistory Recorded(const PlayedGame& game) {
   history.Start(game.positions.front().board, game.positions.front().turn);
   for (std::size_t i = 1; i < game.positions.size(); ++i) {
     const HistoryEntry& p = game.positions[i];
-    history.Record(*p.move, p.mover, p.board, p.turn);
+    history.Record(*p.move, p.board, p.turn);
   }
   return history;
 }
@@ -125,7 +123,7 @@ TEST(GameHistory, AFinalPositionAfterThePersonsMoveIsOneMoveFromTheLastTurn) {
     ASSERT_TRUE(move.from == kNoCell ? CanClone(board, side, move.to)
                                      : IsJump(board, side, move.from, move.to));
     MakeMove(board, side, move.from, move.to);
-    history.Record(move, side, board, OtherSide(side));
+    history.Record(move, board, OtherSide(side));
     boards.push_back(board);
     side = OtherSide(side);
   }
@@ -162,7 +160,7 @@ TEST(GameHistory, ANewMoveDropsWhatCouldBeRedone) {
   const Move other = moves.front() == played ? moves.back() : moves.front();
   ASSERT_NE(other, played);
   MakeMove(board, kRed, other.from, other.to);
-  history.Record(other, kRed, board, kBlue);
+  history.Record(other, board, kBlue);
 
   EXPECT_EQ(history.Size(), at + 2);
   EXPECT_EQ(history.LastMove(), other);
@@ -185,7 +183,7 @@ TEST(GameHistory, NothingToTakeBackAtTheStart) {
   history.Start(test::InitialBoard(), kBlue);
   BoardCells board = test::InitialBoard();
   MakeMove(board, kBlue, kNoCell, 5);
-  history.Record(Move{kNoCell, 5}, kBlue, board, kRed);
+  history.Record(Move{kNoCell, 5}, board, kRed);
   EXPECT_FALSE(history.UndoTarget(kRed));
   EXPECT_EQ(history.UndoTarget(std::nullopt), 0);
 }

@@ -82,7 +82,7 @@ class AidsPlayTest : public QObject, WindowFixture {
     for (int i = 1; i < history.Size(); ++i) {
       const HistoryEntry& entry = history.At(i);
       QVERIFY(entry.move);
-      QCOMPARE(int(entry.mover), side);
+      QCOMPARE(int(entry.board[entry.move->to]), side);
       if (side == kBlue) {
         const SearchOutcome answer = search.Run(board, kBlue, 2);
         QCOMPARE(*entry.move, (Move{answer.FromCell, answer.ToCell}));

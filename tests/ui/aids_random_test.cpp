@@ -124,8 +124,9 @@ class AidsRandomTest : public QObject, WindowFixture {
     for (int i = 1; i <= history.CurrentIndex(); ++i) {
       const HistoryEntry& entry = history.At(i);
       BoardCells replay = history.At(i - 1).board;
-      if (!entry.move || entry.mover != history.At(i - 1).turn) return "history's mover";
-      MakeMove(replay, entry.mover, entry.move->from, entry.move->to);
+      const int mover = history.At(i - 1).turn;
+      if (!entry.move || entry.board[entry.move->to] != mover) return "history's mover";
+      MakeMove(replay, mover, entry.move->from, entry.move->to);
       if (replay != entry.board) return QString("history position %1").arg(i);
     }
     return {};
