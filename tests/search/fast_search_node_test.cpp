@@ -13,6 +13,7 @@
 #include "game/moves.h"
 #include "game/random_play.h"
 #include "game/rules.h"
+#include "last_pieces.h"
 #include "search/fast_search.h"
 #include "search/reference_search.h"
 #include "search/score_rules.h"
@@ -63,10 +64,6 @@ class NodeCheck {
   int compared_ = 0;
   int wrong_ = 0;
 };
-
-int Count(const BoardCells& board, int piece) {
-  return static_cast<int>(std::count(board.begin(), board.end(), piece));
-}
 
 int GainOn(const BoardCells& board, int side, const Move& move) {
   int turned = 0;
@@ -249,15 +246,6 @@ Position AroundACenter(std::uint64_t seed, int center, int pieces) {
   return position;
 }
 
-bool SomeMoveTakesAll(const Position& position) {
-  for (const Move& move : LegalMoves(position.board, position.side)) {
-    BoardCells after = position.board;
-    MakeMove(after, position.side, move.from, move.to);
-    if (Count(after, OtherSide(position.side)) == 0) return true;
-  }
-  return false;
-}
-
 TEST(FastSearchNode, TakesAllAroundTheEighthPiece) {
   // A cell has eight neighbours, so a move takes all the other side's pieces only while it has
   // eight or fewer; the search looks for such a move only then. At eight exactly, the last count
@@ -274,8 +262,9 @@ TEST(FastSearchNode, TakesAllAroundTheEighthPiece) {
         const int center = CellIndex(row, col);
         const Position position = AroundACenter(50000 + cases, center, pieces);
         ++cases;
-        ASSERT_EQ(Count(position.board, OtherSide(position.side)), pieces);
-        ASSERT_EQ(SomeMoveTakesAll(position), pieces <= 8) << FormatPosition(position);
+        ASSERT_EQ(test::Count(position.board, OtherSide(position.side)), pieces);
+        ASSERT_EQ(test::SomeMoveTakesTheLastPieces(position), pieces <= 8)
+            << FormatPosition(position);
         for (int remaining = 0; remaining <= 3; ++remaining)
           check.Compare(position, remaining, std::to_string(pieces) + " pieces");
         for (int level = 0; level <= 3; ++level) {

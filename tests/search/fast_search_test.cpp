@@ -3,28 +3,17 @@
 // aimed at one of the rules that a pruning search can get wrong.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "differential.h"
 #include "game/moves.h"
 #include "game/random_play.h"
 #include "game/rules.h"
+#include "last_pieces.h"
 
 namespace morvane {
 namespace {
 
-int Count(const BoardCells& board, int side) {
-  return static_cast<int>(std::count(board.begin(), board.end(), side));
-}
-
-bool SomeMoveTakesTheLastPieces(const Position& position) {
-  for (const Move& move : LegalMoves(position.board, position.side)) {
-    BoardCells after = position.board;
-    MakeMove(after, position.side, move.from, move.to);
-    if (Count(after, OtherSide(position.side)) == 0) return true;
-  }
-  return false;
-}
+using test::Count;
+using test::SomeMoveTakesTheLastPieces;
 
 struct Family {
   const char* name;
